@@ -3,7 +3,7 @@
 #include <unistd.h>
 #include <map>
 
-#include "data/demo_league.h"
+#include "app/demo_league.h"
 
 namespace teebrook::bench {
 

@@ -1,7 +1,7 @@
 // The individual reports on whole leagues, to the printer's document and to the grid.
 #include <benchmark/benchmark.h>
 
-#include "data/demo_league.h"
+#include "app/demo_league.h"
 #include "league_fixture.h"
 #include "results/individual_report.h"
 #include "scoring/score_entry.h"

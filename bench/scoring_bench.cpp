@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/demo_league.h"
+#include "app/demo_league.h"
 #include "league_fixture.h"
 #include "scoring/posting.h"
 #include "scoring/score_entry.h"

@@ -8,7 +8,7 @@
 #include "app/cli_support.h"
 #include "data/system_services.h"
 #include "data/utilities.h"
-#include "ui/qt_instance_lock.h"
+#include "ui/toolkit/qt_instance_lock.h"
 
 namespace teebrook {
 namespace cli {

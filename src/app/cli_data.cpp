@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "app/cli_commands.h"
-#include "data/demo_league.h"
+#include "app/demo_league.h"
 #include "data/record_json.h"
 
 namespace teebrook::cli {

@@ -7,7 +7,7 @@
 
 #include "app/cli_commands.h"
 #include "results/results_run.h"
-#include "ui/page_renderer.h"
+#include "ui/toolkit/page_renderer.h"
 
 namespace teebrook::cli {
 namespace {

@@ -5,14 +5,14 @@
 #include <clocale>
 #include <cstdio>
 
-#include "data/demo_league.h"
+#include "app/demo_league.h"
 #include "data/state.h"
 #include "data/system_services.h"
 #include "data/utilities.h"
-#include "ui/help_window.h"
 #include "ui/main_window.h"
-#include "ui/qt_feedback.h"
-#include "ui/qt_instance_lock.h"
+#include "ui/toolkit/help_window.h"
+#include "ui/toolkit/qt_feedback.h"
+#include "ui/toolkit/qt_instance_lock.h"
 
 using namespace teebrook;
 

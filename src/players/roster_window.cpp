@@ -3,10 +3,10 @@
 #include <QGroupBox>
 
 #include "data/utilities.h"
-#include "ui/form_scaler.h"
-#include "ui/key_filter.h"
-#include "ui/spin_button.h"
-#include "ui/window_frame.h"
+#include "ui/toolkit/form_scaler.h"
+#include "ui/toolkit/key_filter.h"
+#include "ui/toolkit/spin_button.h"
+#include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
 namespace {

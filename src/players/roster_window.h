@@ -11,8 +11,8 @@
 
 #include "data/state.h"
 #include "players/roster_form.h"
-#include "ui/resizer.h"
-#include "ui/window_frame.h"
+#include "ui/toolkit/resizer.h"
+#include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
 

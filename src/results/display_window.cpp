@@ -7,7 +7,7 @@
 #include <QHeaderView>
 #include <QMenu>
 
-#include "ui/form_scaler.h"
+#include "ui/toolkit/form_scaler.h"
 
 namespace teebrook {
 

@@ -8,8 +8,8 @@
 
 #include "data/state.h"
 #include "results/report_output.h"
-#include "ui/resizer.h"
-#include "ui/window_frame.h"
+#include "ui/toolkit/resizer.h"
+#include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
 

@@ -7,8 +7,8 @@
 #include <QResizeEvent>
 
 #include "results/results_run.h"
-#include "ui/form_scaler.h"
-#include "ui/page_renderer.h"
+#include "ui/toolkit/form_scaler.h"
+#include "ui/toolkit/page_renderer.h"
 
 namespace teebrook {
 namespace {

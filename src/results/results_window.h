@@ -11,9 +11,9 @@
 #include "data/state.h"
 #include "results/display_window.h"
 #include "results/results_selection.h"
-#include "ui/resizer.h"
-#include "ui/spin_button.h"
-#include "ui/window_frame.h"
+#include "ui/toolkit/resizer.h"
+#include "ui/toolkit/spin_button.h"
+#include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
 

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "ui/form_scaler.h"
-#include "ui/key_filter.h"
+#include "ui/toolkit/form_scaler.h"
+#include "ui/toolkit/key_filter.h"
 
 namespace teebrook {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "data/state.h"
 #include "setup/settings_form.h"
-#include "ui/resizer.h"
-#include "ui/window_frame.h"
+#include "ui/toolkit/resizer.h"
+#include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
 

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "data/utilities.h"
-#include "ui/form_scaler.h"
-#include "ui/key_filter.h"
-#include "ui/window_frame.h"
+#include "ui/toolkit/form_scaler.h"
+#include "ui/toolkit/key_filter.h"
+#include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
 namespace {

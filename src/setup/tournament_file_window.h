@@ -8,8 +8,8 @@
 
 #include "data/state.h"
 #include "setup/tournament_files.h"
-#include "ui/resizer.h"
-#include "ui/window_frame.h"
+#include "ui/toolkit/resizer.h"
+#include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
 

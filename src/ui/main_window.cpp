@@ -15,9 +15,9 @@
 #include "setup/course_window.h"
 #include "setup/settings_window.h"
 #include "setup/tournament_file_window.h"
-#include "ui/form_scaler.h"
-#include "ui/key_filter.h"
-#include "ui/window_frame.h"
+#include "ui/toolkit/form_scaler.h"
+#include "ui/toolkit/key_filter.h"
+#include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
 namespace {

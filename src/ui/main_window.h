@@ -12,8 +12,8 @@
 #include "data/state.h"
 #include "scoring/score_entry.h"
 #include "ui/main_commands.h"
-#include "ui/resizer.h"
-#include "ui/status_line.h"
+#include "ui/toolkit/resizer.h"
+#include "ui/toolkit/status_line.h"
 
 namespace teebrook {
 

@@ -7,7 +7,7 @@
 #include "data/records.h"
 #include "support/cli_runner.h"
 #include "support/fixtures.h"
-#include "ui/qt_instance_lock.h"
+#include "ui/toolkit/qt_instance_lock.h"
 
 namespace teebrook {
 namespace {

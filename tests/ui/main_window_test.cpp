@@ -8,11 +8,11 @@
 
 #include "data/state.h"
 #include "support/fixtures.h"
-#include "ui/help_window.h"
-#include "ui/key_filter.h"
 #include "ui/main_window.h"
-#include "ui/qt_instance_lock.h"
-#include "ui/status_line.h"
+#include "ui/toolkit/help_window.h"
+#include "ui/toolkit/key_filter.h"
+#include "ui/toolkit/qt_instance_lock.h"
+#include "ui/toolkit/status_line.h"
 
 using namespace teebrook;
 

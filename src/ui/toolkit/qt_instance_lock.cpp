@@ -1,4 +1,4 @@
-#include "ui/qt_instance_lock.h"
+#include "ui/toolkit/qt_instance_lock.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "ui/window_frame.h"
+#include "ui/toolkit/window_frame.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "data/utilities.h"
-#include "ui/form_scaler.h"
+#include "ui/toolkit/form_scaler.h"
 
 namespace teebrook {
 

@@ -1,4 +1,4 @@
-#include "ui/tip_window.h"
+#include "ui/toolkit/tip_window.h"
 
 #include <QCursor>
 

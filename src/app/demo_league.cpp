@@ -1,4 +1,4 @@
-#include "data/demo_league.h"
+#include "app/demo_league.h"
 
 #include <algorithm>
 #include <array>

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "data/state.h"
-#include "ui/resizer.h"
-#include "ui/status_line.h"
+#include "ui/toolkit/resizer.h"
+#include "ui/toolkit/status_line.h"
 
 namespace teebrook {
 

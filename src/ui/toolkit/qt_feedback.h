@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "data/platform.h"
-#include "ui/tip_window.h"
+#include "ui/toolkit/tip_window.h"
 
 namespace teebrook {
 

@@ -1,4 +1,4 @@
-#include "ui/resizer.h"
+#include "ui/toolkit/resizer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/key_filter.h"
+#include "ui/toolkit/key_filter.h"
 
 #include <QKeyEvent>
 

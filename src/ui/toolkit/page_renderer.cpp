@@ -1,4 +1,4 @@
-#include "ui/page_renderer.h"
+#include "ui/toolkit/page_renderer.h"
 
 #include <QFile>
 #include <QFontDatabase>

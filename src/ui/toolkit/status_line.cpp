@@ -1,4 +1,4 @@
-#include "ui/status_line.h"
+#include "ui/toolkit/status_line.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/qt_feedback.h"
+#include "ui/toolkit/qt_feedback.h"
 
 #include <QApplication>
 #include <QMessageBox>

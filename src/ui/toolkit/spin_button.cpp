@@ -1,4 +1,4 @@
-#include "ui/spin_button.h"
+#include "ui/toolkit/spin_button.h"
 
 #include <QResizeEvent>
 

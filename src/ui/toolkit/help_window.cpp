@@ -1,4 +1,4 @@
-#include "ui/help_window.h"
+#include "ui/toolkit/help_window.h"
 
 #include <QFile>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 // its place and size in proportion to the area's size when the window was first scaled.
 #include <QWidget>
 
-#include "ui/resizer.h"
+#include "ui/toolkit/resizer.h"
 
 namespace teebrook {
 

@@ -1,4 +1,4 @@
-#include "ui/form_scaler.h"
+#include "ui/toolkit/form_scaler.h"
 
 #include <QLayout>
 #include <QMenu>
