@@ -3,6 +3,7 @@
 
 #include "app/demo_league.h"
 #include "league_fixture.h"
+#include "results/group_totals.h"
 #include "results/individual_report.h"
 #include "scoring/score_entry.h"
 
@@ -44,7 +45,9 @@ League& scored(int players) {
   return l;
 }
 
-void run(benchmark::State& st, int competition, int sort, bool grossNet, char channel) {
+using ReportFunction = void (*)(State&, ReportChannel&, const ReportRequest&);
+
+void run(benchmark::State& st, ReportFunction report, int competition, int sort, char channel) {
   League& l = scored(static_cast<int>(st.range(0)));
   ReportRequest r;
   r.competition = competition;
@@ -52,9 +55,12 @@ void run(benchmark::State& st, int competition, int sort, bool grossNet, char ch
   r.channel = channel;
   for (auto _ : st) {
     DiscardChannel ch;
-    grossNet ? gnrpt(*l.state, ch, r) : stdrpt(*l.state, ch, r);
+    report(*l.state, ch, r);
     benchmark::DoNotOptimize(ch.pages);
   }
+}
+void run(benchmark::State& st, int competition, int sort, bool grossNet, char channel) {
+  run(st, grossNet ? gnrpt : stdrpt, competition, sort, channel);
 }
 
 void BM_standardNetPrinter(benchmark::State& st) {
@@ -81,6 +87,32 @@ BENCHMARK(BM_callawayPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::
 BENCHMARK(BM_callawayDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_grossNetPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_grossNetDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The group reports: the demo league stands in foursomes (8,192 of them at 32,767 players).
+void BM_groupTotalsPrinter(benchmark::State& st) {
+  run(st, grptot, 1, 1, 'P');
+}
+void BM_groupTotalsDisplay(benchmark::State& st) {
+  run(st, grptot, 1, 2, 'D');
+}
+void BM_bestBallPrinter(benchmark::State& st) {
+  run(st, grptot, 6, 2, 'P');
+}
+void BM_bestBallDisplay(benchmark::State& st) {
+  run(st, grptot, 6, 1, 'D');
+}
+void BM_callawayGroupsPrinter(benchmark::State& st) {
+  run(st, cgrprpt, 2, 2, 'P');
+}
+void BM_hiddenGroupsDisplay(benchmark::State& st) {
+  run(st, cgrprpt, 5, 2, 'D');
+}
+BENCHMARK(BM_groupTotalsPrinter)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_groupTotalsDisplay)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bestBallPrinter)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bestBallDisplay)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_callawayGroupsPrinter)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_hiddenGroupsDisplay)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace teebrook::bench
