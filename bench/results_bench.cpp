@@ -47,7 +47,7 @@ League& scored(int players) {
 
 using ReportFunction = void (*)(State&, ReportChannel&, const ReportRequest&);
 
-void run(benchmark::State& st, ReportFunction report, int competition, int sort, char channel) {
+void runReport(benchmark::State& st, ReportFunction report, int competition, int sort, char channel) {
   League& l = scored(static_cast<int>(st.range(0)));
   ReportRequest r;
   r.competition = competition;
@@ -60,7 +60,7 @@ void run(benchmark::State& st, ReportFunction report, int competition, int sort,
   }
 }
 void run(benchmark::State& st, int competition, int sort, bool grossNet, char channel) {
-  run(st, grossNet ? gnrpt : stdrpt, competition, sort, channel);
+  runReport(st, grossNet ? gnrpt : stdrpt, competition, sort, channel);
 }
 
 void BM_standardNetPrinter(benchmark::State& st) {
@@ -89,30 +89,25 @@ BENCHMARK(BM_grossNetPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::
 BENCHMARK(BM_grossNetDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 // The group reports: the demo league stands in foursomes (8,192 of them at 32,767 players).
-void BM_groupTotalsPrinter(benchmark::State& st) {
-  run(st, grptot, 1, 1, 'P');
-}
-void BM_groupTotalsDisplay(benchmark::State& st) {
-  run(st, grptot, 1, 2, 'D');
-}
-void BM_bestBallPrinter(benchmark::State& st) {
-  run(st, grptot, 6, 2, 'P');
-}
-void BM_bestBallDisplay(benchmark::State& st) {
-  run(st, grptot, 6, 1, 'D');
-}
-void BM_callawayGroupsPrinter(benchmark::State& st) {
-  run(st, cgrprpt, 2, 2, 'P');
-}
-void BM_hiddenGroupsDisplay(benchmark::State& st) {
-  run(st, cgrprpt, 5, 2, 'D');
-}
-BENCHMARK(BM_groupTotalsPrinter)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_groupTotalsDisplay)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_bestBallPrinter)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_bestBallDisplay)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_callawayGroupsPrinter)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_hiddenGroupsDisplay)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+const bool kGroupReports = [] {
+  const struct {
+    const char* name;
+    ReportFunction report;
+    int competition, sort;
+    char channel;
+  } reports[] = {
+      {"BM_groupTotalsPrinter", grptot, 1, 1, 'P'},     {"BM_groupTotalsDisplay", grptot, 1, 2, 'D'},
+      {"BM_bestBallPrinter", grptot, 6, 2, 'P'},        {"BM_bestBallDisplay", grptot, 6, 1, 'D'},
+      {"BM_callawayGroupsPrinter", cgrprpt, 2, 2, 'P'}, {"BM_hiddenGroupsDisplay", cgrprpt, 5, 2, 'D'},
+  };
+  for (const auto& r : reports) {
+    benchmark::RegisterBenchmark(r.name, runReport, r.report, r.competition, r.sort, r.channel)
+        ->Arg(1000)
+        ->Arg(32767)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace teebrook::bench
