@@ -28,6 +28,13 @@ int rounded(double v) {
   return static_cast<int>(roundHalfEven(v));
 }
 
+// The first n characters of a text field as stored; bytes never written print as blanks.
+std::string leading(const std::string& raw, std::size_t n) {
+  std::string s = raw.substr(0, n);
+  std::replace(s.begin(), s.end(), '\0', ' ');
+  return ansiToUtf8(s);
+}
+
 // A round entered as a total only has no hole scores.
 bool hasHoleScores(const PlayerRecord& p) {
   return std::any_of(p.holeScores.begin(), p.holeScores.end(), [](Int v) { return v > 0; });
@@ -101,8 +108,7 @@ void memberRow(Report& out, const PlayerRecord& p, const Member& m) {
 
 void memberLine(Report& out, const PlayerRecord& p, const Member& m, const Headers& more) {
   // Nine characters of the last name as stored, and the first name's initial.
-  std::string line = " " + ansiToUtf8(p.lastName.raw().substr(0, 9)) + " " +
-                     ansiToUtf8(p.firstName.raw().substr(0, 1)) + m.initialEnd;
+  std::string line = " " + leading(p.lastName.raw(), 9) + " " + leading(p.firstName.raw(), 1) + m.initialEnd;
   for (Int v : m.holes) line += fmtint(v, 3);
   out.text(line);
   out.prnbold(true);
@@ -209,8 +215,8 @@ void grptot(State& s, ReportChannel& channel, const ReportRequest& r) {
     const auto ranked =
         groupTotals(players, s.slotRecords, bestBall ? GroupMode::BestBall : GroupMode::Standard, net);
     const auto memberOf = [&](const PlayerRecord& p) {
-      return Member{p.lastName.trimmed() + " " + p.firstName.str(), ".", net ? p.netHoleScores : p.holeScores,
-                    p.handicap, p.netTotal};
+      return Member{p.lastName.trimmed() + " " + leading(p.firstName.raw(), 12), ".",
+                    net ? p.netHoleScores : p.holeScores, p.handicap, p.netTotal};
     };
     const auto summary = [&](const GroupScore& g) {
       if (!out.printer()) {
@@ -250,7 +256,7 @@ void cgrprpt(State& s, ReportChannel& channel, const ReportRequest& r) {
       return std::optional<GroupScore>(g);
     });
     const auto memberOf = [&](const PlayerRecord& p) {
-      return Member{p.lastName.rightTrimmed() + " " + p.firstName.str(), ". ", p.holeScores,
+      return Member{p.lastName.rightTrimmed() + " " + leading(p.firstName.raw(), 12), ". ", p.holeScores,
                     callaway ? p.callawayHandicap : p.hiddenHandicap, netOf(p)};
     };
     const auto summary = [&](const GroupScore& g) {
