@@ -77,17 +77,6 @@ std::optional<GroupScore> bestBallScore(const CountedMembers& counted, bool net)
   return g;
 }
 
-// The title block of the printed group reports.
-void titleBlock(Report& out, const std::string& heading, const std::string& subtitle, const Headers& more) {
-  out.prnopen();
-  out.prnbold(true);
-  for (const std::string& line : {heading, subtitle, kTitleHeaders.first, kTitleHeaders.second}) {
-    out.prnline(line);
-    out.pagechk(kBottom, more.first, more.second);
-  }
-  out.prnbold(false);
-}
-
 // A member's line: his name, the 18 hole scores shown, and his gross, handicap and net.
 struct Member {
   std::string name;           // the grid's name cell
@@ -172,16 +161,16 @@ std::vector<GroupScore> rankGroups(const std::vector<PlayerRecord>& players,
   std::vector<std::size_t> place;  // by group number: 1 + its place in met, 0 while not met
   std::vector<std::pair<int, CountedMembers>> met;
   for (int record : slotRecords) {
-    if (record < 1 || record > static_cast<int>(players.size())) continue;
-    const PlayerRecord& p = players[static_cast<std::size_t>(record - 1)];
-    if (p.groupSlot < 1 || p.groupNumber < 1 || !(p.grossTotal > 0) || !p.inCompetition.is("Y")) continue;
-    const auto number = static_cast<std::size_t>(p.groupNumber);
+    const PlayerRecord* p = recordOf(players, record);
+    if (!p || p->groupSlot < 1 || p->groupNumber < 1 || !(p->grossTotal > 0) || !p->inCompetition.is("Y"))
+      continue;
+    const auto number = static_cast<std::size_t>(p->groupNumber);
     if (number >= place.size()) place.resize(number + 1);
     if (place[number] == 0) {
-      met.push_back({p.groupNumber, {}});
+      met.push_back({p->groupNumber, {}});
       place[number] = met.size();
     }
-    met[place[number] - 1].second.push_back(&p);
+    met[place[number] - 1].second.push_back(p);
   }
   std::vector<GroupScore> ranked;
   for (const auto& [number, counted] : met) {
@@ -207,8 +196,8 @@ void grptot(State& s, ReportChannel& channel, const ReportRequest& r) {
     const bool bestBall = r.competition == 6, net = r.sort != 1;
     const std::string label = bestBall ? "Best Ball " : "Standard-G";
     if (out.printer()) {
-      titleBlock(out, " " + reportHeading(), "  " + upperCase(label) + "     " + reportDate(s),
-                 kGroupTotalsHeaders);
+      out.titleBlock("  " + upperCase(label) + "     " + reportDate(s), kTitleHeaders.first,
+                     kTitleHeaders.second, 1);
     } else {
       out.gridopen(std::string(net ? "Net" : "Gross") + " Sort -" + label);
     }
@@ -242,7 +231,8 @@ void cgrprpt(State& s, ReportChannel& channel, const ReportRequest& r) {
     callaway ? callwy(s, players) : hidhole(s, players);
     const std::string label = callaway ? "CallawayT " : "Hidden HoleT ";
     if (out.printer()) {
-      titleBlock(out, " " + reportHeading(), " " + upperCase(label) + "    " + reportDate(s), kTitleHeaders);
+      out.titleBlock(" " + upperCase(label) + "    " + reportDate(s), kTitleHeaders.first,
+                     kTitleHeaders.second, 1);
     } else {
       out.gridopen(std::string(net ? "Net" : "Gross") + " Sort -" + label + "  ");
     }
