@@ -212,7 +212,10 @@ void grptot(State& s, ReportChannel& channel, const ReportRequest& r) {
         summaryRow(out, "SUMMARY GROUP " + numtext(static_cast<long long>(g.number)), " ", net, g.total);
         return;
       }
-      std::string line = " " + fmtint(g.number, 3) + " SUMMARY ";
+      // Group numbers of four and five digits take the blanks before them, so the hole values stay
+      // under the members' scores and the total under its header.
+      std::string line = fmtint(g.number, 4) + " SUMMARY";
+      line.resize(std::max<std::size_t>(line.size(), 13), ' ');
       for (int v : g.holes) line += fmtint(v, 3);
       line += " " + std::string(net ? 7 : 0, ' ') + fmtint(g.total, 3);
       out.prnbold(true);

@@ -327,7 +327,7 @@ TEST_F(GroupReportTest, HiddenHoleGroups) {
 
 TEST_F(GroupReportTest, LongReportsRepeatTheirHeadersAndNoPlayersGiveNothing) {
   std::vector<PlayerRecord> many;
-  for (int i = 0; i < 60; ++i) many.push_back(played(i / 4 + 1, i % 5));
+  for (int i = 0; i < 60; ++i) many.push_back(played(i / 4 + 990, i % 5));  // groups 990 to 1004
   for (int i = 0; i < 60; ++i) many[static_cast<std::size_t>(i)].groupSlot = static_cast<Int>(i + 1);
   run.openTournament(many, "MANY.TNT");
   bldidx(run.state);
@@ -343,6 +343,15 @@ TEST_F(GroupReportTest, LongReportsRepeatTheirHeadersAndNoPlayersGiveNothing) {
   for (auto at = text.find("SUMMARY"); at != std::string::npos; at = text.find("SUMMARY", at + 1))
     ++summaries;
   EXPECT_EQ(summaries, 15u);  // each group once
+  // Four-digit group numbers keep the summary's columns: the total ends under "GRS".
+  EXPECT_NE(text.find("\n1004 SUMMARY   5  4  4"), std::string::npos);
+  for (const auto& page : ch.document.pages) {
+    for (const auto& line : page.lines) {
+      if (line.text().find("SUMMARY") != std::string::npos) {
+        EXPECT_EQ(line.text().size(), 71u) << line.text();
+      }
+    }
+  }
 
   run.openTournament({}, "EMPTY.TNT");
   bldidx(run.state);
