@@ -1,7 +1,11 @@
 #include "app/cli.h"
 
+#include <QGuiApplication>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/cli_commands.h"
@@ -79,6 +83,25 @@ int playerNumber(Context& c, const std::string& text) {
   return n;
 }
 
+bool endsWith(const std::string& s, const std::string& tail) {
+  if (s.size() < tail.size()) return false;
+  std::string end = s.substr(s.size() - tail.size());
+  for (char& ch : end) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return end == tail;
+}
+
+ScreenlessGui::ScreenlessGui() {
+  if (QGuiApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "teebrook-cli";
+  static char* argv[] = {name, nullptr};
+  app_ = std::make_unique<QGuiApplication>(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+ScreenlessGui::~ScreenlessGui() = default;
+
 }  // namespace cli
 
 namespace {
@@ -94,7 +117,10 @@ constexpr const char* kUsageText =
     "          report FILE --competition C --sort S --grouping G --flight F [--highlight N]\n"
     "                 [--add-to-totals] [--channel printer|display] [--out PATH],\n"
     "          player add FILE|edit FILE N|delete FILE N [player flags], import players FILE CSV,\n"
-    "          flights FILE --auto N|--manual|--limits L1,...,L9\n";
+    "          flights FILE --auto N|--manual|--limits L1,...,L9,\n"
+    "          stats FILE N [--fairways A] [--greens B] [--sand C] [--putts D],\n"
+    "          history FILE N [--row R (--score S [--putts P] | --putts P | --remove)],\n"
+    "          graph FILE N [--series 1..5] --out PATH.png|PATH.svg\n";
 
 std::optional<Date> parseDate(const std::string& s) {
   int m = 0, d = 0, y = 0;
