@@ -134,7 +134,10 @@ void HistoryWindow::clrgrd() {
 void HistoryWindow::open() {
   form_.open();
   players_->clear();
-  for (const std::string& e : form_.players) players_->addItem(qs(e));
+  QStringList entries;
+  entries.reserve(static_cast<qsizetype>(form_.players.size()));
+  for (const std::string& e : form_.players) entries << qs(e);
+  players_->addItems(entries);
   players_->setCurrentIndex(-1);
   showForm();
   frame_->centre();

@@ -150,6 +150,8 @@ class HistoryWindowsTest : public QObject {
     const QImage drawn = graph->grab().toImage();
     expectTwentyMarkers(drawn, graph->font(), QRectF(graph->rect()), graph->plot());
 
+    QTest::mouseClick(graph, Qt::RightButton);
+    QCOMPARE(run.fakes.help.topics.back(), 250);
     child<QPushButton>(w, "cmd2")->click();
     QVERIFY(!w->isVisible());
   }
