@@ -94,7 +94,8 @@ constexpr const char* kUsageText =
     "          report FILE --competition C --sort S --grouping G --flight F [--highlight N]\n"
     "                 [--add-to-totals] [--channel printer|display] [--out PATH],\n"
     "          player add FILE|edit FILE N|delete FILE N [player flags], import players FILE CSV,\n"
-    "          flights FILE --auto N|--manual|--limits L1,...,L9\n";
+    "          flights FILE --auto N|--manual|--limits L1,...,L9,\n"
+    "          status FILE --reverse N,...\n";
 
 std::optional<Date> parseDate(const std::string& s) {
   int m = 0, d = 0, y = 0;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/utilities.h"
+#include "players/competition_status_window.h"
 #include "players/roster_window.h"
 #include "results/results_window.h"
 #include "setup/course_window.h"
@@ -418,6 +419,12 @@ void MainWindow::runCommand(MainCommand command) {
       hide();
       tcrs_->show();
       state_.platform.feedback.busy(false);
+      return;
+    case Target::CompetitionStatus:
+      if (!pgm_) pgm_ = std::make_unique<CompetitionStatusWindow>(state_, resizer_);
+      pgm_->open();
+      pgm_->show();
+      pgm_->raise();
       return;
     default:
       // The windows of the other commands open here as they are built.

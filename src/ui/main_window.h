@@ -17,6 +17,7 @@
 
 namespace teebrook {
 
+class CompetitionStatusWindow;
 class CourseWindow;
 class ResultsWindow;
 class RosterWindow;
@@ -49,6 +50,7 @@ class MainWindow : public QMainWindow {
   CourseWindow* courseWindow() const { return tcrs_.get(); }
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
+  CompetitionStatusWindow* competitionStatusWindow() const { return pgm_.get(); }
 
   ~MainWindow() override;
 
@@ -104,6 +106,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<CourseWindow> tcrs_;
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
+  std::unique_ptr<CompetitionStatusWindow> pgm_;
 };
 
 }  // namespace teebrook
