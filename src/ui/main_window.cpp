@@ -16,6 +16,7 @@
 #include "setup/course_window.h"
 #include "setup/settings_window.h"
 #include "setup/tournament_file_window.h"
+#include "ui/rules_window.h"
 #include "ui/toolkit/form_scaler.h"
 #include "ui/toolkit/key_filter.h"
 #include "ui/toolkit/window_frame.h"
@@ -425,6 +426,15 @@ void MainWindow::runCommand(MainCommand command) {
       pgm_->open();
       pgm_->show();
       pgm_->raise();
+      return;
+    case Target::Rules:
+      if (!rule_) {
+        rule_ = std::make_unique<RulesWindow>(state_, resizer_);
+        connect(rule_->frame(), &WindowFrame::closed, this, [this] { show(); });
+      }
+      rule_->open();
+      rule_->show();
+      rule_->raise();
       return;
     default:
       // The windows of the other commands open here as they are built.

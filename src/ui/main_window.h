@@ -21,6 +21,7 @@ class CompetitionStatusWindow;
 class CourseWindow;
 class ResultsWindow;
 class RosterWindow;
+class RulesWindow;
 class SettingsWindow;
 class TournamentFileWindow;
 
@@ -51,6 +52,7 @@ class MainWindow : public QMainWindow {
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
   CompetitionStatusWindow* competitionStatusWindow() const { return pgm_.get(); }
+  RulesWindow* rulesWindow() const { return rule_.get(); }
 
   ~MainWindow() override;
 
@@ -107,6 +109,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
   std::unique_ptr<CompetitionStatusWindow> pgm_;
+  std::unique_ptr<RulesWindow> rule_;
 };
 
 }  // namespace teebrook
