@@ -95,7 +95,8 @@ constexpr const char* kUsageText =
     "                 [--add-to-totals] [--channel printer|display] [--out PATH],\n"
     "          player add FILE|edit FILE N|delete FILE N [player flags], import players FILE CSV,\n"
     "          flights FILE --auto N|--manual|--limits L1,...,L9,\n"
-    "          status FILE --reverse N,...\n";
+    "          status FILE --reverse N,...,\n"
+    "          backup DIR [FILE], restore DIR FILE, restore --snapshot NAME FILE, snapshots list\n";
 
 std::optional<Date> parseDate(const std::string& s) {
   int m = 0, d = 0, y = 0;

@@ -10,6 +10,7 @@ std::map<std::string, Command> allCommands() {
   addResultsCommands(commands);
   addPlayerCommands(commands);
   addStatusCommands(commands);
+  addBackupCommands(commands);
   return commands;
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "data/backup_window.h"
 #include "data/utilities.h"
 #include "players/competition_status_window.h"
 #include "players/roster_window.h"
@@ -426,6 +427,19 @@ void MainWindow::runCommand(MainCommand command) {
       pgm_->open();
       pgm_->show();
       pgm_->raise();
+      return;
+    case Target::Backup:
+      if (!pthr_) {
+        pthr_ = std::make_unique<BackupWindow>(state_, resizer_);
+        // A restore may have replaced the players: the list is made afresh.
+        connect(pthr_->frame(), &WindowFrame::closed, this, [this] {
+          tag_.clear();
+          activateForm();
+        });
+      }
+      pthr_->open(tag_);
+      pthr_->show();
+      pthr_->raise();
       return;
     case Target::Rules:
       if (!rule_) {

@@ -17,6 +17,7 @@
 
 namespace teebrook {
 
+class BackupWindow;
 class CompetitionStatusWindow;
 class CourseWindow;
 class ResultsWindow;
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow {
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
   CompetitionStatusWindow* competitionStatusWindow() const { return pgm_.get(); }
+  BackupWindow* backupWindow() const { return pthr_.get(); }
   RulesWindow* rulesWindow() const { return rule_.get(); }
 
   ~MainWindow() override;
@@ -109,6 +111,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
   std::unique_ptr<CompetitionStatusWindow> pgm_;
+  std::unique_ptr<BackupWindow> pthr_;
   std::unique_ptr<RulesWindow> rule_;
 };
 
