@@ -19,9 +19,8 @@ bool reverseCompetitionStatus(State& s, const std::vector<int>& records, std::st
     error = "The players could not be read: " + s.tournamentFile.error();
     return false;
   }
-  std::vector<PlayerRecord> players = decodeAll<PlayerRecord>(bytes);
-  s.playerCount = static_cast<int>(players.size());
-  std::vector<bool> changed(players.size());
+  s.playerCount = static_cast<int>(bytes.size() / kPlayerLength);
+  std::vector<bool> changed(static_cast<std::size_t>(s.playerCount));
   for (int n : records) {
     if (n < 1 || n > s.playerCount) {
       error = "There is no player " + std::to_string(n) + " in " + s.tournamentPath + ".";
@@ -29,12 +28,16 @@ bool reverseCompetitionStatus(State& s, const std::vector<int>& records, std::st
     }
     changed[static_cast<std::size_t>(n - 1)] = true;
   }
-  for (std::size_t i = 0; i < players.size(); ++i) {
+  // Only the picked records are decoded and encoded again; the rest stay as read.
+  PlayerRecord p;
+  for (std::size_t i = 0; i < changed.size(); ++i) {
     if (!changed[i]) continue;
-    PlayerRecord& p = players[i];
+    const auto record = std::span(bytes).subspan(i * kPlayerLength, kPlayerLength);
+    decode(record, p);
     p.inCompetition = p.inCompetition.is("Y") ? "N" : "Y";
+    encode(p, record);
   }
-  if (!writeChangedRecords(s.tournamentFile, players, changed)) {
+  if (!writeMarkedRecords(s.tournamentFile, bytes, changed)) {
     error = "The players could not be written: " + s.tournamentFile.error();
     return false;
   }
