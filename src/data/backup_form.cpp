@@ -179,6 +179,7 @@ void BackupForm::restore(const fs::path& from) {
     fb.message(problemText(*r), "Attention", Icon::Warning);
     return;
   }
+  ++restores;
   fb.message("Done!", "Attention", Icon::Information);
 }
 

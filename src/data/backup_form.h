@@ -40,6 +40,7 @@ class BackupForm {
   std::string newFolder;                      // Text1
   std::vector<Snapshot> snapshots;            // restore: the snapshots, newest first
   int snapshot = -1;                          // restore: the snapshot chosen, -1 for none
+  int restores = 0;                           // restores done since the window was made
 
   // Opening: the main window's tag "R" opens it for a restore, anything else for a backup. The
   // folder open is the one used last in this run, else the start folder.

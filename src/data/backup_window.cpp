@@ -80,9 +80,11 @@ BackupWindow::BackupWindow(State& state, Resizer& resizer)
   copy_->setObjectName(QStringLiteral("cmd1"));
   placeTwips(copy_, 3840, 3540, 1560, 420);
   connect(copy_, &QPushButton::clicked, this, [this] {
+    const int restores = form_.restores;
     const BackupForm::Result r = form_.copy();
     showFolders();
     showSnapshots();
+    if (form_.restores != restores) emit filesRestored();
     if (r == BackupForm::Result::Close) close();
   });
   auto* exit = new QPushButton(QStringLiteral("E&xit"), this);

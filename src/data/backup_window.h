@@ -28,6 +28,10 @@ class BackupWindow : public QWidget {
   // Opens a folder in the folder list.
   void openFolder(const std::filesystem::path& folder);
 
+ signals:
+  // The working files were replaced: whatever shows the players must read them again.
+  void filesRestored();
+
  private:
   void fillDrives();
   void showFolders();

@@ -431,11 +431,9 @@ void MainWindow::runCommand(MainCommand command) {
     case Target::Backup:
       if (!pthr_) {
         pthr_ = std::make_unique<BackupWindow>(state_, resizer_);
-        // A restore may have replaced the players: the list is made afresh.
-        connect(pthr_->frame(), &WindowFrame::closed, this, [this] {
-          tag_.clear();
-          activateForm();
-        });
+        connect(pthr_->frame(), &WindowFrame::closed, this, [this] { tag_.clear(); });
+        // A restore replaced the players: the list is made afresh.
+        connect(pthr_.get(), &BackupWindow::filesRestored, this, &MainWindow::activateForm);
       }
       pthr_->open(tag_);
       pthr_->show();

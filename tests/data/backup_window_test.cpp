@@ -66,6 +66,11 @@ class BackupWindowTest : public QObject {
 
     const auto scored = test::readBytes(run.folder / "TEST.TNT");
     QVERIFY(upscore(run.state, UpscoreOptions{false, true, false, false}));
+    run.state.player = test::makePlayer("BAKER");  // a player added after the reset
+    writePlayer(run.state, 2);
+    bldidx(run.state);
+    main.activateForm();
+    QCOMPARE(child<QListWidget>(&main, "List1")->count(), 2);
     child<QAction>(&main, "restf")->trigger();
     QCOMPARE(w->windowTitle(), QStringLiteral("Restore Files"));
     QCOMPARE(copy->text(), QStringLiteral("Restore"));
@@ -80,13 +85,13 @@ class BackupWindowTest : public QObject {
     copy->click();
     QCOMPARE(test::readBytes(run.folder / "TEST.TNT"), scored);
     QCOMPARE(run.fakes.feedback.messages.back().text, std::string("Done!"));
+    QCOMPARE(child<QListWidget>(&main, "List1")->count(),
+             1);                      // the main list shows the restored players at once
     QCOMPARE(snapshots->count(), 2);  // the restore's own snapshot is on top
     QVERIFY(snapshots->item(0)->text().endsWith(QStringLiteral("restore  TEST.TNT")));
     QCOMPARE(*w->tipText(5), std::string(" Restores files from selected drive/folder "));
     child<QPushButton>(w, "Cmd6")->click();
     QVERIFY(!w->isVisible());
-    // The main window lists the restored players.
-    QCOMPARE(child<QListWidget>(&main, "List1")->count(), 1);
   }
 };
 
