@@ -4,7 +4,7 @@
 #include <QPagedPaintDevice>
 #include <string>
 
-#include "results/report_output.h"
+#include "data/printed_document.h"
 
 namespace teebrook {
 
