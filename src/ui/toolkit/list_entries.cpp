@@ -13,10 +13,8 @@ class EntryDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->text = visibleEntry(option->text);
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    return visibleEntry(QStyledItemDelegate::displayText(value, locale));
   }
 };
 

@@ -7,7 +7,8 @@ namespace teebrook {
 
 TipWindow::TipWindow()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      label_(new QLabel(this)) {
+      label_(new QLabel(this)),
+      timer_(new QTimer(this)) {
   setObjectName(QStringLiteral("tipWindow"));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAutoFillBackground(true);
@@ -16,8 +17,9 @@ TipWindow::TipWindow()
   pal.setColor(QPalette::WindowText, Qt::black);
   setPalette(pal);
   label_->move(2, 1);
-  timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+  timer_->setObjectName(QStringLiteral("tipTimer"));
+  timer_->setSingleShot(true);
+  connect(timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
 void TipWindow::poptip(const QString& text) {
@@ -31,7 +33,7 @@ void TipWindow::poptip(const QString& text) {
   move(QCursor::pos() + QPoint(2, 20));
   owner_ = QApplication::activeWindow();
   qApp->installEventFilter(this);
-  timer_.start(kShownMs);
+  timer_->start(kShownMs);
   raise();
   show();
 }
@@ -55,7 +57,7 @@ bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void TipWindow::hideEvent(QHideEvent* event) {
   qApp->removeEventFilter(this);
-  timer_.stop();
+  timer_->stop();
   QWidget::hideEvent(event);
 }
 

@@ -24,7 +24,7 @@ class TipWindow : public QWidget {
 
  private:
   QLabel* label_;
-  QTimer timer_;
+  QTimer* timer_;
   QPointer<QWidget> owner_;  // the window that was active when the tip came up
 };
 

@@ -203,7 +203,11 @@ void WindowFrame::setUpKeyboard() {
   for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
   for (QLineEdit* box : area_->findChildren<QLineEdit*>()) {
-    if (!box->isReadOnly() && !box->property(kSelectsAll).toBool()) selectAllOnFocus(box);
+    if (box->isReadOnly()) {
+      box->setFocusPolicy(Qt::ClickFocus);  // a box that only shows a value is not on the way of Tab
+    } else if (!box->property(kSelectsAll).toBool()) {
+      selectAllOnFocus(box);
+    }
   }
   auto* enter = new EnterPresses(this);
   for (QAbstractButton* b : area_->findChildren<QAbstractButton*>()) {
