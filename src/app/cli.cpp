@@ -152,7 +152,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kUsage;
   }
 
-  const std::filesystem::path folder = dataDir ? std::filesystem::path(*dataDir) : defaultDataFolder();
+  const std::filesystem::path folder = dataFolderOf(dataDir);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!std::filesystem::is_directory(folder, ec)) {

@@ -21,6 +21,8 @@ struct PrintedPage {
 };
 // A printed document: 60 units to the page, one unit a line, the first line at 3.
 struct PrinterDocument {
+  static constexpr int kUnits = 60;     // the height of a page
+  static constexpr int kFirstLine = 3;  // the position of a page's first line
   std::vector<PrintedPage> pages;
   int fontPoints = 12;
   // Each line as its characters; a page after the first begins with a line holding a form feed.

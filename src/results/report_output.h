@@ -15,7 +15,7 @@ namespace teebrook {
 // The printer page model.
 class PagePrinter {
  public:
-  static constexpr int kFirstLine = 3;
+  static constexpr int kFirstLine = PrinterDocument::kFirstLine;
   void prnopen();
   void prnbold(bool on) { bold_ = on; }
   bool bold() const { return bold_; }

@@ -403,6 +403,27 @@ class MainWindowTest : public QObject {
     }
     QVERIFY(!help.showTopic(999));
     QCOMPARE(help.topic(), 280);
+    // The pages the tips send users to, linked from the topics of their windows.
+    for (const char* page : {"tiebreak", "hiddenhole", "callaway"}) {
+      help.browser()->setSource(QUrl(QStringLiteral("qrc:/help/%1.html").arg(QString::fromUtf8(page))));
+      QVERIFY2(help.browser()->toPlainText().size() > 200, page);
+    }
+    help.showTopic(200);
+    QVERIFY(help.browser()->toHtml().contains(QStringLiteral("callaway.html")));
+    QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("net score equals it")));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QTest::keyClick(help.browser(), Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+  }
+
+  // --data d is taken from the folder the program was started in, before the program makes the data
+  // folder its working folder (a relative folder then made d/demo/d/demo).
+  void relativeDataFolderIsMadeAbsolute() {
+    const auto start = std::filesystem::current_path();
+    QCOMPARE(dataFolderOf(std::string("d")), start / "d");
+    QCOMPARE(dataFolderOf(std::string("d/../e/")), start / "e" / "");
+    QCOMPARE(dataFolderOf(std::nullopt), defaultDataFolder());
   }
 
   void secondCopyOnTheSameFolderIsRefused() {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace teebrook {
@@ -78,6 +79,12 @@ ControlGeometry geometryOf(const Scaled& c, double tx, double ty) {
 }
 
 }  // namespace
+
+double openingZoom(const QScreen& screen, long referenceHeightTwips) {
+  const double dpi = screen.logicalDotsPerInchY() > 0 ? screen.logicalDotsPerInchY() : 96;
+  const double designPixels = referenceHeightTwips * dpi / 1440.0;
+  return designPixels > 0 ? std::max(1.0, screen.availableGeometry().height() / 2.0 / designPixels) : 1.0;
+}
 
 bool isPlainContainer(const QWidget* w) {
   const QMetaObject* m = w->metaObject();

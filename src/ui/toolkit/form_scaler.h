@@ -1,6 +1,7 @@
 #pragma once
 // Applies proportional resizing to Qt windows: every control of the reference area, named or not,
 // keeps its place and size in proportion to the area's size when the window was first scaled.
+#include <QScreen>
 #include <QWidget>
 
 #include "ui/toolkit/resizer.h"
@@ -10,6 +11,10 @@ namespace teebrook {
 // Twips per pixel of the widget's screen (15 at 96 dpi).
 double twipsPerPixelX(const QWidget* w);
 double twipsPerPixelY(const QWidget* w);
+
+// The scale at which the windows open on a screen: at least their design size, and large enough that
+// a window of the reference height (the main window's) takes about half the screen's height.
+double openingZoom(const QScreen& screen, long referenceHeightTwips);
 
 // Places a control in twips.
 void placeTwips(QWidget* control, long left, long top, long width, long height);

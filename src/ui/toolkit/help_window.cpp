@@ -1,6 +1,7 @@
 #include "ui/toolkit/help_window.h"
 
 #include <QFile>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace teebrook {
@@ -15,6 +16,9 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   resize(560, 480);
+  // Esc closes the help, as it closes every window of the program.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
 }
 
 bool HelpWindow::showTopic(int topic) {
