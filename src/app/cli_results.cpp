@@ -112,6 +112,7 @@ int report(Context& c) {
   sel.display = channelWord == "display";
 
   CliChannel channel;
+  const int warnings = c.feedback.warnings;
   if (!runResults(c.state, channel, sel)) {
     c.err << "no report for these choices\n";
     return kDone;
@@ -127,7 +128,8 @@ int report(Context& c) {
       writeText(c, out, doc->text());
     }
   }
-  return kDone;
+  // A report that warned (its points could not be saved, an error ended it) has failed.
+  return c.feedback.warnings > warnings ? kRefused : kDone;
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <cstdio>
 
 #include "app/demo_league.h"
+#include "app/program_arguments.h"
 #include "data/state.h"
 #include "data/system_services.h"
 #include "data/utilities.h"
+#include "setup/tournament_files.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/form_scaler.h"
 #include "ui/toolkit/help_window.h"
@@ -24,7 +26,7 @@ namespace {
 
 // What the program keeps between runs outside the data files, in the platform's settings store:
 // where each window was, and the tournament last open on each data folder.
-void restoreSession(QSettings& store, Resizer& resizer) {
+void restoreWindows(QSettings& store, Resizer& resizer) {
   store.beginGroup(QStringLiteral("windows"));
   for (const QString& name : store.childKeys()) {
     const QStringList v = store.value(name).toString().split(QLatin1Char(','));
@@ -45,39 +47,43 @@ void saveSession(QSettings& store, const Resizer& resizer, const State& state) {
                  QString::fromStdString(state.tournamentPath));
 }
 
-// Opens a tournament as it was left: on the course its players store.
-void openAsLeft(State& state, const std::string& name) {
-  if (name.empty() || !isBareFileName(name) || !std::filesystem::exists(state.pathOf(name))) return;
-  if (!openTournamentFile(state, name).ok) return;
-  useStoredCourse(state);
-  bldidx(state);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help and --version answer before any window system is needed.
+  const std::vector<std::string> raw(argv + 1, argv + argc);
+  for (const std::string& a : raw) {
+    if (a == "--help") {
+      std::fputs(helpText(programHelp()).c_str(), stdout);
+      return 0;
+    }
+    if (a == "--manpage") {  // for the package: the manual page from the same help
+      std::fputs(manPage(programHelp(), TEEBROOK_VERSION, TEEBROOK_DATE).c_str(), stdout);
+      return 0;
+    }
+    if (a == "--version") {
+      std::printf("teebrook %s\n", TEEBROOK_VERSION);
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Teebrook"));
   QApplication::setApplicationName(QStringLiteral("Teebrook"));
   QApplication::setWindowIcon(programIcon());
-  QGuiApplication::setDesktopFileName(QStringLiteral("teebrook"));
+  QApplication::setApplicationVersion(QStringLiteral(TEEBROOK_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.teebrook.Teebrook"));
   // Numbers in the data files and reports are written with a decimal point whatever the desktop's locale.
   std::setlocale(LC_NUMERIC, "C");
-  std::optional<std::string> given;
-  bool demo = false;
-  const QStringList args = QApplication::arguments();
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    if (args[i] == QStringLiteral("--data") && i + 1 < args.size()) {
-      given = args[++i].toStdString();
-    } else if (args[i] == QStringLiteral("--demo")) {
-      demo = true;
-    } else {
-      std::fprintf(stderr, "usage: teebrook [--data DIR] [--demo]\n");
-      return 2;
-    }
+  std::vector<std::string> rest;  // the arguments Qt left for us
+  const QStringList qargs = QApplication::arguments();
+  for (qsizetype i = 1; i < qargs.size(); ++i) rest.push_back(qargs[i].toStdString());
+  const ProgramArguments args = parseProgramArguments(rest, std::filesystem::current_path());
+  if (!args.error.empty()) {
+    std::fprintf(stderr, "teebrook: %s\n%s", args.error.c_str(), helpText(programHelp()).c_str());
+    return 2;
   }
-  const std::filesystem::path base = dataFolderOf(given);
-  std::filesystem::path folder = base;
+  std::filesystem::path folder = args.dataFolder.value_or(defaultDataFolder());
+  const bool demo = args.demo;
   if (demo) folder /= "demo";
 
   QtFeedback feedback;
@@ -104,21 +110,29 @@ int main(int argc, char** argv) {
     if (state.courseFile.count() == 0) {
       if (auto why = makeDemoLeague(state, DemoOptions{})) feedback.message(*why, "Attention", Icon::Warning);
     }
-    // The demo starts with its league open.
-    openAsLeft(state, kDemoTournament);
+    // The demo starts with its league open, on the course its players store.
+    if (openTournamentFile(state, kDemoTournament).ok) {
+      useStoredCourse(state);
+      bldidx(state);
+    }
+  } else if (!args.tournament.empty()) {
+    openTournamentAtStart(state, args.tournament);
   } else {
-    openAsLeft(state, store.value(QStringLiteral("lastTournament/") + QString::fromStdString(folder.string()))
-                          .toString()
-                          .toStdString());
+    // After the first time, the tournament last open on this data folder.
+    const std::string last =
+        store.value(QStringLiteral("lastTournament/") + QString::fromStdString(folder.string())).toString().toStdString();
+    if (!last.empty() && isBareFileName(last) && std::filesystem::exists(state.pathOf(last)))
+      openTournamentAtStart(state, last);
   }
 
   Resizer resizer;
-  restoreSession(store, resizer);
+  restoreWindows(store, resizer);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     resizer.setZoom(openingZoom(*screen, MainWindow::kDesignHeight));
   MainWindow window(state, resizer);
   if (!demo) {
     // The demo league opens in a program of its own, on its own folder.
+    const std::filesystem::path base = args.dataFolder.value_or(defaultDataFolder());
     window.setOpenDemo([&window, base] {
       const QStringList demoArgs = {QStringLiteral("--data"), QString::fromStdString(base.string()),
                                     QStringLiteral("--demo")};

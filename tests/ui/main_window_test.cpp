@@ -417,15 +417,6 @@ class MainWindowTest : public QObject {
     QVERIFY(!help.isVisible());
   }
 
-  // --data d is taken from the folder the program was started in, before the program makes the data
-  // folder its working folder (a relative folder then made d/demo/d/demo).
-  void relativeDataFolderIsMadeAbsolute() {
-    const auto start = std::filesystem::current_path();
-    QCOMPARE(dataFolderOf(std::string("d")), start / "d");
-    QCOMPARE(dataFolderOf(std::string("d/../e/")), start / "e" / "");
-    QCOMPARE(dataFolderOf(std::nullopt), defaultDataFolder());
-  }
-
   void secondCopyOnTheSameFolderIsRefused() {
     test::TempFolder dir;
     QtInstanceLock first(dir.path());

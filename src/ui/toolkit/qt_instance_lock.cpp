@@ -20,11 +20,4 @@ std::filesystem::path defaultDataFolder() {
   return std::filesystem::path((base.isEmpty() ? QDir::homePath() : base).toStdString()) / "Teebrook";
 }
 
-std::filesystem::path dataFolderOf(const std::optional<std::string>& given) {
-  if (!given) return defaultDataFolder();
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(*given, ec);
-  return (ec ? std::filesystem::path(*given) : absolute).lexically_normal();
-}
-
 }  // namespace teebrook

@@ -4,8 +4,6 @@
 #include <QLockFile>
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "data/platform.h"
 
@@ -22,8 +20,5 @@ class QtInstanceLock final : public InstanceLock {
 
 // The per-user application data folder of Teebrook (on Linux ~/.local/share/Teebrook).
 std::filesystem::path defaultDataFolder();
-// The data folder of --data DIR, taken from the folder the program was started in (it is the
-// working folder afterwards), or the default one.
-std::filesystem::path dataFolderOf(const std::optional<std::string>& given);
 
 }  // namespace teebrook
