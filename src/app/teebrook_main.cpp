@@ -120,7 +120,9 @@ int main(int argc, char** argv) {
   } else {
     // After the first time, the tournament last open on this data folder.
     const std::string last =
-        store.value(QStringLiteral("lastTournament/") + QString::fromStdString(folder.string())).toString().toStdString();
+        store.value(QStringLiteral("lastTournament/") + QString::fromStdString(folder.string()))
+            .toString()
+            .toStdString();
     if (!last.empty() && isBareFileName(last) && std::filesystem::exists(state.pathOf(last)))
       openTournamentAtStart(state, last);
   }
