@@ -21,6 +21,23 @@ using namespace teebrook;
 using test::child;
 using test::typeInto;
 
+namespace {
+// The course window shown and active, with the one course setting of its data folder chosen.
+struct CourseWindowOnASetting {
+  CourseWindowOnASetting() { run.useCourse(test::makeCourse()); }
+  bool open() {
+    tcrs.activate();
+    tcrs.show();
+    if (!test::activate(&tcrs)) return false;
+    emit child<QComboBox>(&tcrs, "Combo1")->activated(0);
+    return true;
+  }
+  test::Started run;
+  Resizer resizer;
+  CourseWindow tcrs{run.state, resizer};
+};
+}  // namespace
+
 class SetupWindowsTest : public QObject {
   Q_OBJECT
  private slots:
@@ -157,14 +174,10 @@ class SetupWindowsTest : public QObject {
   // Tab goes along the pars, then along the stroke indexes, then to the rating and the slope; Tab
   // leaves the rating box; Alt+S saves the value still in the box being typed.
   void courseWindowKeyboard() {
-    test::Started run;
-    run.useCourse(test::makeCourse());
-    Resizer resizer;
-    CourseWindow tcrs(run.state, resizer);
-    tcrs.activate();
-    tcrs.show();
-    QVERIFY(test::activate(&tcrs));
-    emit child<QComboBox>(&tcrs, "Combo1")->activated(0);
+    CourseWindowOnASetting w;
+    QVERIFY(w.open());
+    auto& run = w.run;
+    CourseWindow& tcrs = w.tcrs;
     child<QLineEdit>(&tcrs, "Text1(0)")->setFocus();
     QStringList order;
     for (int i = 0; i < 38; ++i) {
@@ -189,14 +202,10 @@ class SetupWindowsTest : public QObject {
 
   // Switching tabs with the focus passing through the name box neither asks nor loses the setting.
   void courseWindowTabsNeverAsk() {
-    test::Started run;
-    run.useCourse(test::makeCourse());
-    Resizer resizer;
-    CourseWindow tcrs(run.state, resizer);
-    tcrs.activate();
-    tcrs.show();
-    QVERIFY(test::activate(&tcrs));
-    emit child<QComboBox>(&tcrs, "Combo1")->activated(0);
+    CourseWindowOnASetting w;
+    QVERIFY(w.open());
+    auto& run = w.run;
+    CourseWindow& tcrs = w.tcrs;
     auto* tabs = child<QTabWidget>(&tcrs, "SSTab1");
     for (int i = 0; i < 4; ++i) {
       child<QLineEdit>(&tcrs, "Text4")->setFocus();

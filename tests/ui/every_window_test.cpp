@@ -13,6 +13,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "players/roster_window.h"
 #include "results/display_window.h"
@@ -47,52 +48,32 @@ struct Program {
   }
   std::vector<Window> windows() {
     std::vector<Window> out;
-    {
-      auto w = std::make_unique<MainWindow>(run.state, resizer);
-      WindowFrame* f = w->frame();
-      QWidget* area = w->centralWidget();
-      out.push_back({"scor", std::move(w), f, area, 220, 10, false});
-    }
-    {
-      auto w = std::make_unique<SettingsWindow>(run.state, resizer);
-      WindowFrame* f = w->frame();
-      out.push_back({"dflt", std::move(w), f, nullptr, 120, 120});
-    }
-    {
-      auto w = std::make_unique<CourseWindow>(run.state, resizer);
-      w->activate();
-      WindowFrame* f = w->frame();
-      out.push_back({"tcrs", std::move(w), f, nullptr, 100, 100});
-    }
-    {
-      auto w = std::make_unique<TournamentFileWindow>(run.state, resizer);
-      w->activate();
-      WindowFrame* f = w->frame();
-      out.push_back({"tfil", std::move(w), f, nullptr, 90, 90});
-    }
-    {
-      auto w = std::make_unique<RosterWindow>(run.state, resizer);
-      w->open("");
-      WindowFrame* f = w->frame();
-      out.push_back({"adpl", std::move(w), f, nullptr, 160, 160});
-    }
-    {
-      auto w = std::make_unique<ResultsWindow>(run.state, resizer);
-      w->load();
-      WindowFrame* f = w->frame();
-      out.push_back({"tsrt", std::move(w), f, nullptr, 200, 200});
-    }
-    {
-      auto w = std::make_unique<DisplayWindow>(run.state, resizer);
-      auto grid = std::make_shared<GridModel>();
-      grid->setgrid(2, GridModel::Mode::Normal);
-      w->showGrid(grid);
-      WindowFrame* f = w->frame();
-      out.push_back({"disp", std::move(w), f, nullptr, 200, 200});
-    }
-    for (Window& w : out) {
-      if (!w.area) w.area = w.widget.get();
-    }
+    const auto add = [&](const char* name, auto window, int rightClick, int f1, bool esc = true) {
+      WindowFrame* f = window->frame();
+      QWidget* area = window.get();
+      if constexpr (std::is_base_of_v<QMainWindow, typename decltype(window)::element_type>)
+        area = window->centralWidget();
+      out.push_back({name, std::move(window), f, area, rightClick, f1, esc});
+    };
+    add("scor", std::make_unique<MainWindow>(run.state, resizer), 220, 10, false);
+    add("dflt", std::make_unique<SettingsWindow>(run.state, resizer), 120, 120);
+    auto course = std::make_unique<CourseWindow>(run.state, resizer);
+    course->activate();
+    add("tcrs", std::move(course), 100, 100);
+    auto files = std::make_unique<TournamentFileWindow>(run.state, resizer);
+    files->activate();
+    add("tfil", std::move(files), 90, 90);
+    auto roster = std::make_unique<RosterWindow>(run.state, resizer);
+    roster->open("");
+    add("adpl", std::move(roster), 160, 160);
+    auto results = std::make_unique<ResultsWindow>(run.state, resizer);
+    results->load();
+    add("tsrt", std::move(results), 200, 200);
+    auto display = std::make_unique<DisplayWindow>(run.state, resizer);
+    auto grid = std::make_shared<GridModel>();
+    grid->setgrid(2, GridModel::Mode::Normal);
+    display->showGrid(grid);
+    add("disp", std::move(display), 200, 200);
     return out;
   }
   test::Started run;
