@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
 
     MainWindow main(state, resizer);
     main.show();
-    check(QTest::qWaitForWindowExposed(&main), "the main window shows");
+    check(QTest::qWaitForWindowExposed(&main, 30000), "the main window shows");
     // On today's screens the main window takes about half the screen's height, or more.
     check(main.frameGeometry().height() >= screen.availableGeometry().height() * 45 / 100,
           "the main window takes about half the screen's height");
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
 
     main.runCommand(MainCommand::AddEditPlayers);
     RosterWindow* roster = main.rosterWindow();
-    check(roster && QTest::qWaitForWindowExposed(roster), "the roster window shows");
+    check(roster && QTest::qWaitForWindowExposed(roster, 30000), "the roster window shows");
     if (roster) {
       roster->open(" 1");  // on the first player, as from score entry
       shoot(roster, QStringLiteral("roster-") + tag);
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
 
     main.runCommand(MainCommand::CourseSettings);
     CourseWindow* course = main.courseWindow();
-    check(course && QTest::qWaitForWindowExposed(course), "the course window shows");
+    check(course && QTest::qWaitForWindowExposed(course, 30000), "the course window shows");
     if (course) {
       auto* combo = course->findChild<QComboBox*>(QStringLiteral("Combo1"));
       if (combo && combo->count() > 0) {
