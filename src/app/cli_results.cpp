@@ -1,5 +1,6 @@
 // report: runs the report that the results window's "&Continue" would run for the given choices.
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/cli_commands.h"
@@ -37,13 +38,16 @@ int choice(const std::string& flag, const std::string& value, const std::vector<
   throw UsageError(flag + " takes " + list);
 }
 
-void writeText(Context& c, const std::optional<std::string>& out, const std::string& text) {
+// Text output goes straight to standard output or to the --out file, without a copy of it all.
+void writeText(Context& c, const std::optional<std::string>& out,
+               const std::function<void(std::ostream&)>& write) {
   if (!out) {
-    c.out << text;
+    write(c.out);
     return;
   }
   std::ofstream f(*out, std::ios::binary | std::ios::trunc);
-  if (!f.write(text.data(), static_cast<std::streamsize>(text.size()))) throw Refusal("cannot write " + *out);
+  write(f);
+  if (!f.flush()) throw Refusal("cannot write " + *out);
 }
 
 // PDF needs fonts, which need a (screenless) GUI application.
@@ -101,13 +105,15 @@ int report(Context& c) {
   }
   const auto out = o.value("--out");
   if (sel.display) {
-    if (const GridModel* grid = channel.grid())
-      writeText(c, out, out && endsWith(*out, ".csv") ? grid->csv() : grid->text());
+    if (const GridModel* grid = channel.grid()) {
+      const bool csv = out && endsWith(*out, ".csv");
+      writeText(c, out, [&](std::ostream& o) { csv ? grid->writeCsv(o) : grid->writeText(o); });
+    }
   } else if (const PrinterDocument* doc = channel.document()) {
     if (out && endsWith(*out, ".pdf")) {
       writePdfFile(*out, *doc);
     } else {
-      writeText(c, out, doc->text());
+      writeText(c, out, [&](std::ostream& o) { doc->writeText(o); });
     }
   }
   // A report that warned (its points could not be saved, an error ended it) has failed.
