@@ -4,9 +4,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
@@ -29,14 +31,75 @@ QFont numberFont(const QFont& report) {
   return f;
 }
 
+// Characters of UTF-8 text, as columns of the page.
+int columnsOf(const std::string& utf8) {
+  return static_cast<int>(std::count_if(
+      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 int widestLine(const PrinterDocument& document) {
   int widest = 0;
   for (const PrintedPage& page : document.pages) {
-    for (const PrintedLine& line : page.lines)
-      widest = std::max(widest, static_cast<int>(QString::fromStdString(line.text()).size()));
+    for (const PrintedLine& line : page.lines) {
+      int columns = 0;
+      for (const Run& run : line.runs) columns += columnsOf(run.text);
+      widest = std::max(widest, columns);
+    }
   }
   return widest;
 }
+
+// One face of the report font, made once per document at the device's resolution. Text in this face
+// goes to the device in glyph runs of many lines: its glyphs are looked up in the face,
+// without the shaping and font matching of drawText, and blanks, which draw nothing, are left out.
+// Text the face has no glyph for, and a bold the face can only fake, go through drawText as before.
+class Face {
+ public:
+  Face(const QFont& font, QPaintDevice& device) : font_(font, &device), raw_(QRawFont::fromFont(font_)) {
+    usable_ = raw_.isValid() && (!font.bold() || raw_.weight() >= QFont::DemiBold);
+  }
+
+  // Text whose baseline starts at the point.
+  void add(QPainter& painter, QPointF at, const QString& text) {
+    const QList<quint32> glyphs = usable_ ? raw_.glyphIndexesForString(text) : QList<quint32>();
+    if (glyphs.size() != text.size() || glyphs.contains(0u)) {
+      draw(painter);  // what came before it first
+      painter.setFont(font_);
+      painter.drawText(at, text);
+      return;
+    }
+    const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+    // Whole device pixels (a 1/1200 inch in a PDF) apart: the page description of each glyph is
+    // shorter, and so quicker to write and to pack, and nobody sees the difference.
+    double pen = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      if (text[i] != QLatin1Char(' ')) {
+        glyphs_.push_back(glyphs[i]);
+        positions_.push_back(at + QPointF(std::round(pen), 0));
+      }
+      pen += advances[i].x();
+    }
+  }
+
+  // Draws what was added since the last time.
+  void draw(QPainter& painter) {
+    if (glyphs_.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
+    painter.drawGlyphRun(QPointF(), run);
+    glyphs_.clear();
+    positions_.clear();
+  }
+
+ private:
+  QFont font_;
+  QRawFont raw_;
+  bool usable_ = false;
+  QList<quint32> glyphs_;
+  QList<QPointF> positions_;
+};
 
 }  // namespace
 
@@ -76,6 +139,8 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
   const QFont plain = reportFont(g.pointSize);
   QFont bold = plain;
   bold.setBold(true);
+  Face faces[] = {Face(plain, device), Face(bold, device)};
+  Face* pending = nullptr;
   const QFont number = numberFont(plain);
   painter.setFont(plain);
   const double charWidth = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
@@ -89,12 +154,16 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
           g.text.top() + (PrinterDocument::kFirstLine + static_cast<double>(i)) * g.unit + ascent;
       double x = g.text.left();
       for (const Run& run : lines[i].runs) {
-        painter.setFont(run.bold ? bold : plain);
         const QString text = QString::fromStdString(run.text);
-        painter.drawText(QPointF(x, baseline), text);
+        // The text goes out in reading order, one glyph run to each change of weight.
+        Face& face = faces[run.bold ? 1 : 0];
+        if (pending && pending != &face) pending->draw(painter);
+        pending = &face;
+        face.add(painter, QPointF(x, baseline), text);
         x += charWidth * text.size();  // fixed pitch: columns line up whatever the weight
       }
     }
+    if (pending) pending->draw(painter);
     if (setup.numberPages) {
       painter.setFont(number);
       painter.drawText(g.pageNumber, Qt::AlignHCenter | Qt::AlignBottom,

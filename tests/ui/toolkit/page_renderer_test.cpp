@@ -1,6 +1,7 @@
 // Printed pages on A4 and US Letter: inside the margins, centred, numbered, read back from the PDF.
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "support/pdf_words.h"
 #include "ui/toolkit/page_renderer.h"
@@ -76,6 +77,38 @@ class PageRendererTest : public QObject {
     const double unit = (line49 - line0) / 49;
     QVERIFY2(unit > 12 && unit < 13.5, qPrintable(QString::number(unit)));  // about 775 points / 60
     QVERIFY(qAbs(line0 - (10 * kPointsPerMm + 3 * unit)) < unit);           // the first line at 3 units
+  }
+
+  // Every character in its column, whatever the weight of its run and however many blanks stand
+  // before it: blanks draw nothing but still take their columns.
+  void charactersKeepTheirColumns() {
+    PrinterDocument doc;
+    doc.pages.push_back({{{{{"A", false}, {"    B", true}, {"  C      D", false}}},
+                          {{{"          ", true}, {"E F", true}}},
+                          {{{"   ", false}}},
+                          {{{"GG  ", false}, {"H", true}}}}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("columns.pdf"));
+    std::string error;
+    QVERIFY(writePdf(path.toStdString(), doc, error));
+    const auto pages = test::pdfWords(path);
+    QCOMPARE(pages.size(), std::size_t{1});
+    const struct {
+      const char* word;
+      int column, line;
+    } expected[] = {{"A", 0, 0},  {"B", 5, 0},  {"C", 8, 0},  {"D", 15, 0},
+                    {"E", 10, 1}, {"F", 12, 1}, {"GG", 0, 3}, {"H", 4, 3}};
+    QCOMPARE(pages[0].words.size(), std::size(expected) + 1);  // and the page number
+    const QRectF a = pages[0].words[0].second;
+    const double column = 12 * 0.6;  // the advance of the fixed-pitch face at 12 points
+    const double line = (pages[0].words[6].second.top() - a.top()) / 3;
+    for (const auto& e : expected) {
+      const auto it = std::find_if(pages[0].words.begin(), pages[0].words.end(),
+                                   [&](const auto& w) { return w.first == QLatin1String(e.word); });
+      QVERIFY2(it != pages[0].words.end(), e.word);
+      QVERIFY2(qAbs(it->second.left() - (a.left() + e.column * column)) < 0.1, e.word);
+      QVERIFY2(qAbs(it->second.top() - (a.top() + e.line * line)) < 0.1, e.word);
+    }
   }
 };
 
