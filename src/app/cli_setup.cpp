@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/cli_commands.h"
+#include "data/data_files.h"
 #include "data/utilities.h"
 #include "setup/course_form.h"
 #include "setup/tournament_files.h"
@@ -146,11 +147,25 @@ int tournament(Context& c) {
   if (verb != "open" && verb != "delete")
     throw UsageError("tournament new NAME | open FILE | list | delete NAME");
   if (o.value("--course") && verb == "delete") throw UsageError("tournament delete NAME");
-  const auto file = isBareFileName(name) ? findFileNoCase(c.state, name) : std::nullopt;
-  if (!isBareFileName(name)) throw Refusal("Bad Filename!");
+  tournamentName(name);
+  const auto file = findFileNoCase(c.state, name);
   if (!file) throw Refusal("File Not Found!");
+  if (auto why = tournamentFileRefusal(c.state.dataFolder, *file)) throw Refusal(*why);
   form.chooseFile(*file);
   if (verb == "delete") return form.deleteFile() ? kDone : kRefused;
+  if (!o.value("--course")) {
+    // Without a course named, the players' stored course is attached; one that is gone is not
+    // replaced by a guess, since every handicap would be recomputed on it.
+    RecordFile f;
+    PlayerRecord first;
+    if (f.open(c.state.pathOf(*file), kPlayerLength, RecordFile::Mode::ReadOnly) && readRecord(f, 1, first)) {
+      const int stored = first.courseNumber;
+      if (stored < 1 || stored > c.state.courseFile.count()) {
+        throw Refusal("The players of " + *file + " are on course setting " + std::to_string(stored) +
+                      ", which does not exist; choose the course with --course N.");
+      }
+    }
+  }
   chooseCourse();
   return form.continueOn() == TournamentFileForm::Result::Opened ? kDone : kRefused;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "data/data_files.h"
 #include "data/utilities.h"
 #include "scoring/handicap.h"
 #include "setup/course_form.h"
@@ -13,6 +14,16 @@ namespace teebrook {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The first n characters of a UTF-8 text, never cutting a character in two.
+std::string firstCharacters(const std::string& text, std::size_t n) {
+  std::size_t at = 0;
+  for (std::size_t chars = 0; at < text.size() && chars < n; ++chars) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  }
+  return text.substr(0, at);
+}
 
 bool endsWithTnt(const std::string& name) {
   return name.size() >= 3 && upperCase(name.substr(name.size() - 3)) == "TNT";
@@ -53,7 +64,7 @@ CompletedName completeName(const std::string& typed) {
   }
   const auto dot = name.find('.');
   if (dot == std::string::npos) {
-    r.name = name.substr(0, 8) + ".TNT";
+    r.name = firstCharacters(name, 8) + ".TNT";
   } else if (name.find(".TNT") != std::string::npos) {
     r.name = name;
   } else if (name.back() == '.') {
@@ -65,7 +76,8 @@ CompletedName completeName(const std::string& typed) {
     r.name = name.substr(0, name.size() - 4) + ".TNT";
   }
   const std::string base = r.name.substr(0, r.name.find('.'));
-  if (base.empty() || !isBareFileName(r.name)) {
+  // A name that holds ".TNT" but ends otherwise ("X.TNT.BAK") would be another kind of file.
+  if (base.empty() || !isBareFileName(r.name) || tournamentNameRefusal(r.name)) {
     r.error = "Bad Filename!";
     r.name.clear();
   }
@@ -135,6 +147,10 @@ void TournamentFileForm::newNameLeft() {
 bool TournamentFileForm::deleteFile() {
   if (chosen.empty()) return false;
   Feedback& fb = s_.platform.feedback;
+  if (auto why = tournamentFileRefusal(s_.dataFolder, chosen)) {
+    fb.message(*why, "Attention", Icon::Warning);
+    return false;
+  }
   if (fb.ask("Are You Sure You Want To Delete " + chosen + "?", "Attention!", Buttons::YesNo,
              Icon::Critical) != Answer::Yes) {
     return false;
@@ -170,6 +186,10 @@ TournamentFileForm::Result TournamentFileForm::continueOn() {
   if (!chosen.empty()) {
     if (!endsWithTnt(chosen)) {
       fb.beep();
+      return Result::Stay;
+    }
+    if (auto why = tournamentFileRefusal(s_.dataFolder, chosen)) {
+      fb.message(*why, "Attention", Icon::Warning);
       return Result::Stay;
     }
     fb.busy(true);

@@ -1,11 +1,13 @@
 #include "ui/toolkit/page_renderer.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include "data/file_io.h"
 
 namespace teebrook {
 namespace {
@@ -48,20 +50,29 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document) 
   }
 }
 
-bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error) {
-  QFile probe(QString::fromStdString(path));
-  if (!probe.open(QIODevice::WriteOnly)) {
-    error = "cannot write " + path + ": " + probe.errorString().toStdString();
+bool pdfBytes(const PrinterDocument& document, std::vector<std::uint8_t>& out, std::string& error) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setPageMargins(QMarginsF(15, 10, 10, 10), QPageLayout::Millimeter);
+    pdf.setTitle(QStringLiteral("Teebrook"));
+    pdf.setCreator(QStringLiteral("Teebrook"));
+    renderDocument(pdf, document);
+  }
+  const QByteArray& bytes = buffer.data();
+  if (bytes.isEmpty()) {
+    error = "the PDF could not be made";
     return false;
   }
-  probe.close();
-  QPdfWriter pdf(QString::fromStdString(path));
-  pdf.setPageSize(QPageSize(QPageSize::Letter));
-  pdf.setPageMargins(QMarginsF(15, 10, 10, 10), QPageLayout::Millimeter);
-  pdf.setTitle(QStringLiteral("Teebrook"));
-  pdf.setCreator(QStringLiteral("Teebrook"));
-  renderDocument(pdf, document);
+  out.assign(bytes.begin(), bytes.end());
   return true;
+}
+
+bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  return pdfBytes(document, bytes, error) && fileio::replaceFile(path, bytes, error);
 }
 
 }  // namespace teebrook
