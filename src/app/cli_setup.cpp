@@ -156,15 +156,7 @@ int tournament(Context& c) {
   if (!o.value("--course")) {
     // Without a course named, the players' stored course is attached; one that is gone is not
     // replaced by a guess, since every handicap would be recomputed on it.
-    RecordFile f;
-    PlayerRecord first;
-    if (f.open(c.state.pathOf(*file), kPlayerLength, RecordFile::Mode::ReadOnly) && readRecord(f, 1, first)) {
-      const int stored = first.courseNumber;
-      if (stored < 1 || stored > c.state.courseFile.count()) {
-        throw Refusal("The players of " + *file + " are on course setting " + std::to_string(stored) +
-                      ", which does not exist; choose the course with --course N.");
-      }
-    }
+    if (auto why = missingStoredCourse(c.state, *file)) throw Refusal(*why + " Name it with --course N.");
   }
   chooseCourse();
   return form.continueOn() == TournamentFileForm::Result::Opened ? kDone : kRefused;

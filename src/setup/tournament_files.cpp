@@ -231,4 +231,33 @@ TournamentFileForm::Result TournamentFileForm::continueOn() {
   return Result::Opened;
 }
 
+std::optional<std::string> missingStoredCourse(const State& s, const std::string& file) {
+  RecordFile f;
+  PlayerRecord first;
+  if (!f.open(s.pathOf(file), kPlayerLength, RecordFile::Mode::ReadOnly) || !readRecord(f, 1, first)) {
+    return std::nullopt;  // no players: there is nothing to recompute
+  }
+  const int stored = first.courseNumber;
+  if (stored >= 1 && stored <= s.courseFile.count()) return std::nullopt;
+  return "The players of " + file + " are on course setting " + std::to_string(stored) +
+         ", which does not exist; choose the course to attach.";
+}
+
+bool openTournamentAtStart(State& s, const std::string& name) {
+  TournamentFileForm form(s);
+  form.activate();
+  const auto file = findFileNoCase(s, name);
+  if (!file) {
+    s.platform.feedback.message("File Not Found!", "Attention", Icon::Warning);
+    return false;
+  }
+  // Nothing is guessed for a course that is gone: the tournament file window asks for one.
+  if (auto why = missingStoredCourse(s, *file)) {
+    s.platform.feedback.message(*why, "Attention", Icon::Warning);
+    return false;
+  }
+  form.chooseFile(*file);
+  return form.continueOn() == TournamentFileForm::Result::Opened;
+}
+
 }  // namespace teebrook

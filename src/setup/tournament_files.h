@@ -28,6 +28,16 @@ CompletedName completeName(const std::string& typed);
 // allowance; then the indexes are built.
 bool openExistingTournament(State& s, const std::string& name, int course);
 
+// Opens a tournament file of the data folder at start-up (a file given to the program, opened from the
+// file manager) as choosing it in the tournament file window and pressing Continue would: the course
+// its first player stores is attached. False, with the window's message given, when it cannot be.
+bool openTournamentAtStart(State& s, const std::string& name);
+
+// Why a tournament cannot simply be opened on the course its players store: that course setting no
+// longer exists (opening would recompute every handicap on a course nobody chose). nullopt when it
+// exists or the file has no players.
+std::optional<std::string> missingStoredCourse(const State& s, const std::string& file);
+
 class TournamentFileForm {
  public:
   enum class Result { Stay, Closed, Opened };
