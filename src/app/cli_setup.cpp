@@ -1,5 +1,6 @@
 // course add|edit|delete|list and tournament new|open|list|delete, as the course settings and
 // tournament file windows do them.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -101,6 +102,9 @@ int course(Context& c) {
   }
   if (o.positional().size() != 1) throw UsageError("course " + verb + " takes one name or number");
   if (verb == "add") {
+    if (std::any_of(o.positional()[0].begin(), o.positional()[0].end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 32 || ch == 127; }))
+      throw UsageError("a course name takes no control characters");
     form.newName = upperCase(o.positional()[0]);
     if (form.newName.find_first_not_of(' ') == std::string::npos) throw UsageError("course add needs a name");
     form.nameLeft();
