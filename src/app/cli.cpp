@@ -10,6 +10,7 @@
 #include "app/cli_support.h"
 #include "app/cli_usage.h"
 #include "data/data_files.h"
+#include "data/file_io.h"
 #include "data/system_services.h"
 #include "data/utilities.h"
 #include "ui/toolkit/qt_instance_lock.h"
@@ -214,6 +215,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   Context ctx{state, out, err, feedback,
               std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end())};
   int status = kDone;
+  fileio::clearFailures();
   try {
     status = command->second(ctx);
   } catch (const UsageError& e) {
@@ -224,6 +226,11 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     status = kRefused;
   }
   shutdn(state);
+  // A write that failed, even one the command passed over, means the command did not do its work.
+  if (const auto failed = fileio::firstFailure(); failed && status == kDone) {
+    err << failed->c_str() << '\n';
+    status = kRefused;
+  }
   // Output that did not reach its end (a full disk, a closed pipe) is a failure, not a success.
   out.flush();
   if (!out) {

@@ -21,6 +21,8 @@ struct Seam {
   int count = 0;
   int counted = 0;  // operations of the planned kind
   bool dead = false;
+  bool reached = false;
+  std::string firstFailure;
 };
 
 // The plan from the environment: "kill:N" ends the process at the n-th operation.
@@ -50,6 +52,11 @@ std::string failure(std::string_view what, const fs::path& path, int err) {
   return std::string(what) + " " + describe(path) + ": " + std::strerror(err);
 }
 
+// Keeps the first failure since the last clearFailures(), for a caller that must not end in success.
+void noteFailure(const std::string& error) {
+  if (seam().firstFailure.empty()) seam().firstFailure = error.empty() ? "a file operation failed" : error;
+}
+
 // What the seam does with the next operation of this kind.
 enum class Verdict { Go, Fail, Stop };
 
@@ -64,6 +71,7 @@ Verdict admit(Op op) {
     n = ++s.counted;
   }
   if (n != s.plan.at) return Verdict::Go;
+  s.reached = true;
   return s.plan.action == FaultPlan::Action::Fail ? Verdict::Fail : Verdict::Stop;
 }
 
@@ -136,6 +144,7 @@ bool openFile(const fs::path& path, int access, File& out, std::string& error) {
       if (v != Verdict::Go) {
         error = failure(creates && !exists ? "cannot create" : "cannot write", path,
                         v == Verdict::Fail ? injectedErrno(Op::Create) : EIO);
+        noteFailure(error);
         return false;
       }
     }
@@ -159,6 +168,7 @@ bool openFile(const fs::path& path, int access, File& out, std::string& error) {
     const int err = errno;
     error = failure(creates ? "cannot create" : "cannot open", path, err == ELOOP ? EPERM : err);
     if (err == ELOOP) error = describe(path) + " is a link; Teebrook opens only plain files";
+    if (creates || truncates) noteFailure(error);
     return false;
   }
 }
@@ -214,13 +224,16 @@ bool writeAt(File& f, std::uint64_t offset, std::span<const std::uint8_t> bytes,
     if (v == Verdict::Stop) {
       stopHere();
       error = "the program stopped";
+      noteFailure(error);
       return false;
     }
     error = "cannot write " + fdName(f) + ": " + std::strerror(injectedErrno(Op::Write));
+    noteFailure(error);
     return false;
   }
   if (!writeAll(f.fd(), offset, bytes, err)) {
     error = "cannot write " + fdName(f) + ": " + std::strerror(err);
+    noteFailure(error);
     return false;
   }
   return true;
@@ -232,11 +245,13 @@ bool truncate(File& f, std::uint64_t size, std::string& error) {
   if (v != Verdict::Go) {
     error = "cannot cut " + fdName(f) + ": " +
             std::strerror(v == Verdict::Fail ? injectedErrno(Op::Truncate) : EIO);
+    noteFailure(error);
     return false;
   }
   while (::ftruncate(f.fd(), static_cast<off_t>(size)) != 0) {
     if (errno == EINTR) continue;
     error = "cannot cut " + fdName(f) + ": " + std::strerror(errno);
+    noteFailure(error);
     return false;
   }
   return true;
@@ -248,10 +263,12 @@ bool sync(File& f, std::string& error) {
   if (v != Verdict::Go) {
     error = "cannot save " + fdName(f) +
             " to disk: " + std::strerror(v == Verdict::Fail ? injectedErrno(Op::Sync) : EIO);
+    noteFailure(error);
     return false;
   }
   if (::fsync(f.fd()) != 0) {
     error = "cannot save " + fdName(f) + " to disk: " + std::strerror(errno);
+    noteFailure(error);
     return false;
   }
   return true;
@@ -262,12 +279,14 @@ bool syncFolder(const fs::path& folder, std::string& error) {
   if (v == Verdict::Stop) stopHere();
   if (v != Verdict::Go) {
     error = failure("cannot save the folder", folder, v == Verdict::Fail ? injectedErrno(Op::Sync) : EIO);
+    noteFailure(error);
     return false;
   }
   const fs::path dir = folder.empty() ? fs::path(".") : folder;
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     error = failure("cannot open the folder", dir, errno);
+    noteFailure(error);
     return false;
   }
   const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a folder
@@ -283,10 +302,12 @@ bool rename(const fs::path& from, const fs::path& to, std::string& error) {
   if (v != Verdict::Go) {
     error = "cannot rename " + describe(from) + " to " + describe(to) + ": " +
             std::strerror(v == Verdict::Fail ? injectedErrno(Op::Rename) : EIO);
+    noteFailure(error);
     return false;
   }
   if (::rename(from.c_str(), to.c_str()) != 0) {
     error = "cannot rename " + describe(from) + " to " + describe(to) + ": " + std::strerror(errno);
+    noteFailure(error);
     return false;
   }
   return true;
@@ -299,10 +320,12 @@ bool remove(const fs::path& path, std::string& error) {
   if (v == Verdict::Stop) stopHere();
   if (v != Verdict::Go) {
     error = failure("cannot remove", path, v == Verdict::Fail ? injectedErrno(Op::Remove) : EIO);
+    noteFailure(error);
     return false;
   }
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
     error = failure("cannot remove", path, errno);
+    noteFailure(error);
     return false;
   }
   return true;
@@ -344,6 +367,19 @@ int operationCount() {
 
 bool stopped() {
   return seam().dead;
+}
+
+bool faultReached() {
+  return seam().reached;
+}
+
+void clearFailures() {
+  seam().firstFailure.clear();
+}
+
+std::optional<std::string> firstFailure() {
+  if (seam().firstFailure.empty()) return std::nullopt;
+  return seam().firstFailure;
 }
 
 }  // namespace teebrook::fileio

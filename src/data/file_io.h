@@ -6,6 +6,7 @@
 // would, and check that every file is left whole.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ bool remove(const std::filesystem::path& path, std::string& error);
 // and syncs the folder: the file is either wholly old or wholly new, whenever the program stops.
 bool replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
 
+// The first operation that failed since clearFailures(), whoever asked for it: a command that
+// passed over a failed write must still not end in success.
+void clearFailures();
+std::optional<std::string> firstFailure();
+
 // --- The test seam -----------------------------------------------------------------------------
 
 struct FaultPlan {
@@ -84,5 +90,7 @@ void setFaultPlan(const FaultPlan& plan);
 int operationCount();
 // A stop plan was reached: the program is "dead" and nothing more is written.
 bool stopped();
+// The planned operation was reached (the failure or the stop happened).
+bool faultReached();
 
 }  // namespace teebrook::fileio

@@ -120,7 +120,14 @@ bool RecordFile::open(const fs::path& path, std::size_t recordLength, Mode mode)
     return fail(why + " (" + path.filename().string() +
                 " holds a save that was cut short and could not be undone)");
   const int access = mode == Mode::ReadWrite ? fileio::kReadWrite | fileio::kCreate : fileio::kRead;
+  std::error_code ec;
+  const bool existed = fs::exists(fs::symlink_status(path, ec));
   if (!fileio::openFile(path, access, file_, why)) return fail(why);
+  // A file made here (a new tournament) is only there for good once its folder is synced.
+  if (!existed && !fileio::syncFolder(path.parent_path(), why)) {
+    file_.close();
+    return fail(why);
+  }
   return true;
 }
 

@@ -193,6 +193,9 @@ bool RosterForm::edit() {
   if (selected > 0) {
     PlayerRecord p = loaded_;
     copyInto(p);
+    // A new handicap changes the nets of a round already entered: both go in one write.
+    const bool rerankIt = p.handicap != loadedHandicap_ && p.grossTotal > 0;
+    if (rerankIt) rerankScores(p, s_.course);
     ok = writeRecord(s_.tournamentFile, selected, p);
     if (!ok) {
       s_.platform.feedback.message("The player could not be saved: " + s_.tournamentFile.error(), "Attention",
@@ -209,10 +212,13 @@ bool RosterForm::edit() {
           if (e.record == selected) e.key = p.handicap;
         }
         srtidx(s_, 21);
-        if (p.grossTotal > 0) {
-          s_.player = p;
-          rerank(s_, selected);
+      }
+      if (rerankIt) {
+        s_.player = p;
+        for (auto& e : s_.netOrder) {
+          if (e.record == selected) e.key = p.netTotal;
         }
+        srtidx(s_, 23);
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "data/data_files.h"
+#include "data/file_io.h"
 #include "data/utilities.h"
 #include "scoring/handicap.h"
 #include "setup/course_form.h"
@@ -160,8 +161,13 @@ bool TournamentFileForm::deleteFile() {
     s_.tournamentPath.clear();
   }
   std::error_code ec;
-  if (!fs::remove(s_.pathOf(chosen), ec)) {
-    fb.message(ec ? "Error #" + std::to_string(ec.value()) : "File Not Found!", "Attention", Icon::Warning);
+  if (!fs::exists(fs::symlink_status(s_.pathOf(chosen), ec))) {
+    fb.message("File Not Found!", "Attention", Icon::Warning);
+    return false;
+  }
+  std::string why;
+  if (!fileio::remove(s_.pathOf(chosen), why) || !fileio::syncFolder(s_.dataFolder, why)) {
+    fb.message(why, "Attention", Icon::Warning);
     return false;
   }
   chosen.clear();
