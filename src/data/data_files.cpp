@@ -109,6 +109,10 @@ bool writeOutputFile(const fs::path& dataFolder, const fs::path& path, std::span
     error = *why;
     return false;
   }
+  // A device or a pipe (/dev/stdout) is written into: a rename would put a file in its place.
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (fs::exists(st) && !fs::is_regular_file(st)) return fileio::writeStream(path, bytes, error);
   return fileio::replaceFile(path, bytes, error);
 }
 

@@ -148,7 +148,7 @@ bool openFile(const fs::path& path, int access, File& out, std::string& error) {
         return false;
       }
     }
-    if (creates) flags |= O_CREAT;
+    if (creates && !exists) flags |= O_CREAT;
     if (truncates) flags |= O_TRUNC;
   }
   for (;;) {
@@ -166,9 +166,9 @@ bool openFile(const fs::path& path, int access, File& out, std::string& error) {
     }
     if (errno == EINTR) continue;
     const int err = errno;
-    error = failure(creates ? "cannot create" : "cannot open", path, err == ELOOP ? EPERM : err);
+    error = failure((flags & O_CREAT) ? "cannot create" : "cannot open", path, err == ELOOP ? EPERM : err);
     if (err == ELOOP) error = describe(path) + " is a link; Teebrook opens only plain files";
-    if (creates || truncates) noteFailure(error);
+    if ((flags & (O_CREAT | O_TRUNC)) != 0) noteFailure(error);
     return false;
   }
 }
@@ -350,6 +350,35 @@ bool replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, std:
   // The new name is in place; syncing the folder makes it last through a power cut.
   if (!syncFolder(path.parent_path(), why)) {
     error = why;
+    return false;
+  }
+  return true;
+}
+
+bool writeStream(const fs::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = failure("cannot open", path, errno);
+    noteFailure(error);
+    return false;
+  }
+  const Verdict v = admit(Op::Write);
+  if (v == Verdict::Stop) stopHere();
+  std::size_t done = 0;
+  int err = v == Verdict::Go ? 0 : (v == Verdict::Fail ? injectedErrno(Op::Write) : EIO);
+  while (err == 0 && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) {
+    error = failure("cannot write", path, err);
+    noteFailure(error);
     return false;
   }
   return true;

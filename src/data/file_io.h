@@ -70,6 +70,10 @@ bool replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t
 void clearFailures();
 std::optional<std::string> firstFailure();
 
+// Writes the bytes into something that is not a plain file (a device, a pipe: /dev/stdout), which
+// cannot be replaced by a rename; every byte is checked.
+bool writeStream(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
+
 // --- The test seam -----------------------------------------------------------------------------
 
 struct FaultPlan {

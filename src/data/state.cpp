@@ -130,8 +130,15 @@ OpenResult openTournamentFile(State& s, std::string_view name, RecordFile::Mode 
   }
   s.tournamentFile.close();
   if (!s.tournamentFile.open(s.pathOf(name), kPlayerLength, mode)) {
-    r.notes.push_back(s.tournamentFile.error());
-    return r;
+    const std::string why = s.tournamentFile.error();
+    // A file that can be read but not written is opened to be read, and the user told.
+    std::error_code ec;
+    if (mode == RecordFile::Mode::ReadOnly || !fs::exists(s.pathOf(name), ec) ||
+        !s.tournamentFile.open(s.pathOf(name), kPlayerLength, RecordFile::Mode::ReadOnly)) {
+      r.notes.push_back(why);
+      return r;
+    }
+    r.notes.push_back(why + ". Teebrook can read it but cannot save changes to it.");
   }
   r.ok = true;
   if (!s.tournamentFile.note().empty()) r.notes.push_back(s.tournamentFile.note());
