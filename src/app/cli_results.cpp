@@ -1,7 +1,4 @@
 // report: runs the report that the results window's "&Continue" would run for the given choices.
-#include <QGuiApplication>
-#include <clocale>
-#include <cstdlib>
 #include <memory>
 
 #include "app/cli_commands.h"
@@ -40,13 +37,6 @@ int choice(const std::string& flag, const std::string& value, const std::vector<
   throw UsageError(flag + " takes " + list);
 }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  if (s.size() < tail.size()) return false;
-  std::string end = s.substr(s.size() - tail.size());
-  for (char& ch : end) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return end == tail;
-}
-
 void writeText(Context& c, const std::optional<std::string>& out, const std::string& text) {
   if (!out) {
     c.out << text;
@@ -58,15 +48,7 @@ void writeText(Context& c, const std::optional<std::string>& out, const std::str
 
 // PDF needs fonts, which need a (screenless) GUI application.
 void writePdfFile(Context& c, const std::string& path, const PrinterDocument& doc) {
-  std::unique_ptr<QGuiApplication> app;
-  if (!QGuiApplication::instance()) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "teebrook-cli";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-  }
+  const ScreenlessGui gui;
   std::string error;
   std::vector<std::uint8_t> bytes;
   if (!pdfBytes(doc, bytes, error) || !writeOutputFile(c.state.dataFolder, path, bytes, error))
@@ -118,6 +100,7 @@ int report(Context& c) {
   sel.display = channelWord == "display";
 
   CliChannel channel;
+  const int warnings = c.feedback.warnings;
   if (!runResults(c.state, channel, sel)) {
     c.err << "no report for these choices\n";
     return kDone;
@@ -133,7 +116,8 @@ int report(Context& c) {
       writeText(c, out, doc->text());
     }
   }
-  return kDone;
+  // A report that warned (its points could not be saved, an error ended it) has failed.
+  return c.feedback.warnings > warnings ? kRefused : kDone;
 }
 
 }  // namespace

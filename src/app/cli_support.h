@@ -2,6 +2,7 @@
 // What every command of teebrook-cli shares: the started program, its output and its answers.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -10,6 +11,8 @@
 
 #include "data/platform.h"
 #include "data/state.h"
+
+class QGuiApplication;
 
 namespace teebrook::cli {
 
@@ -32,7 +35,10 @@ struct Refusal : std::runtime_error {
 class CliFeedback final : public Feedback {
  public:
   explicit CliFeedback(std::ostream& err) : err_(err) {}
-  void message(const std::string& text, const std::string&, Icon) override { err_ << text << '\n'; }
+  void message(const std::string& text, const std::string& title, Icon icon) override {
+    err_ << (text.empty() ? title : text) << '\n';
+    if (icon == Icon::Warning) ++warnings;
+  }
   // A question is printed and answered as the user who ran the command would: go ahead.
   Answer ask(const std::string& text, const std::string& title, Buttons buttons, Icon) override {
     err_ << (text.empty() ? title : text) << '\n';
@@ -51,6 +57,9 @@ class CliFeedback final : public Feedback {
   void tip(const std::string& text) override {
     if (!text.empty()) err_ << text << '\n';
   }
+
+  // Warnings shown so far: a command that warned the user has failed.
+  int warnings = 0;
 
  private:
   std::ostream& err_;
@@ -92,5 +101,21 @@ void openForCommand(Context& c, const std::string& name);
 
 // A player's record number given on the command line; refused when the tournament has no such player.
 int playerNumber(Context& c, const std::string& text);
+
+// True when the name ends in tail (lower case), whatever the case of the name: ".pdf", ".csv".
+bool endsWith(const std::string& s, const std::string& tail);
+
+// Fonts, PDF pages and images need a Qt GUI application: this one runs without a screen, for as long
+// as it lives, unless the program already has one.
+class ScreenlessGui {
+ public:
+  ScreenlessGui();
+  ~ScreenlessGui();
+  ScreenlessGui(const ScreenlessGui&) = delete;
+  ScreenlessGui& operator=(const ScreenlessGui&) = delete;
+
+ private:
+  std::unique_ptr<QGuiApplication> app_;
+};
 
 }  // namespace teebrook::cli

@@ -342,7 +342,7 @@ bool replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, std:
   f.close();
   if (ok) ok = rename(temp, path, why);
   if (!ok) {
-    error = why;
+    error = "cannot write " + describe(path) + " (" + why + ")";
     std::string ignored;
     remove(temp, ignored);
     return false;

@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "data/utilities.h"
+#include "results/group_totals.h"
 #include "results/individual_report.h"
+#include "results/quota_report.h"
+#include "results/skins_report.h"
 
 namespace teebrook {
 
@@ -29,6 +32,22 @@ bool runResults(State& s, ReportChannel& channel, const ResultsSelection& choice
         return true;
       case ReportKind::GrossNet:
         gnrpt(s, channel, r);
+        return true;
+      case ReportKind::GroupTotals:
+      case ReportKind::BestBall:
+        grptot(s, channel, r);
+        return true;
+      case ReportKind::CallawayHiddenGroups:
+        cgrprpt(s, channel, r);
+        return true;
+      case ReportKind::Skins:
+        skinrpt(s, channel, r);
+        return true;
+      case ReportKind::QuotaIndividual:
+        qptrpt(s, channel, r);
+        return true;
+      case ReportKind::QuotaGroup:
+        qgrprpt(s, channel, r);
         return true;
       default:
         return false;

@@ -86,7 +86,18 @@ const Files& league() {
   return files;
 }
 
-class EveryOperation : public ::testing::TestWithParam<std::vector<std::string>> {};
+// A command, and what is done before it (in the folder it starts from) when it needs more than the
+// league.
+struct Case {
+  std::vector<std::string> command;
+  std::vector<std::string> before = {};
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  for (const auto& a : c.command) *os << a << ' ';
+}
+
+class EveryOperation : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EveryOperation, LeavesEveryFileOldOrNewAndSaysSo) {
   // On a memory file system where one is at hand: this walks hundreds of runs, and a sync there
@@ -94,12 +105,14 @@ TEST_P(EveryOperation, LeavesEveryFileOldOrNewAndSaysSo) {
   const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   const fs::path dir = base / ("teebrook-walk-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  std::vector<std::string> args = GetParam();
+  std::vector<std::string> args = GetParam().command;
   for (std::string& a : args) {
     if (a.ends_with(".csv") || a.ends_with(".txt")) a = (dir / a).string();  // files given by path
   }
-  const Files before = league();
-  putFiles(dir, before);
+  putFiles(dir, league());
+  if (!GetParam().before.empty()) {
+    ASSERT_EQ(run(dir, GetParam().before), 0);
+  }
   test::writeBytes(dir / "new.csv", {'l', 'a', 's', 't',  ',', 'i', 'n', 'd', 'e', 'x', '\n', 'N', 'E',
                                      'W', ',', '9', '\n', 'O', 'L', 'D', ',', '1', '2', '.',  '4', '\n'});
   const Files start = filesOf(dir);
@@ -146,26 +159,30 @@ TEST_P(EveryOperation, LeavesEveryFileOldOrNewAndSaysSo) {
   EXPECT_GT(runs, 4) << "too few operations to walk";
 }
 
-const std::vector<std::vector<std::string>> kWritingCommands = {
-    {"player", "add", "LEAGUE.TNT", "--last", "NEWMAN", "--index", "10.2"},
-    {"player", "edit", "LEAGUE.TNT", "2", "--last", "OTHER", "--index", "20"},
-    {"player", "delete", "LEAGUE.TNT", "3"},
-    {"import", "players", "LEAGUE.TNT", "new.csv"},
-    {"flights", "LEAGUE.TNT", "--auto", "2"},
-    {"flights", "LEAGUE.TNT", "--limits", "5,10,15"},
-    {"score", "LEAGUE.TNT", "1", "--holes", "5,4,3,5,4,4,3,5,4,5,4,3,5,4,4,3,5,4"},
-    {"clear-score", "LEAGUE.TNT", "2"},
-    {"reset", "LEAGUE.TNT", "--add", "--clear", "--update"},
-    {"reset", "LEAGUE.TNT", "--season"},
-    {"tournament", "open", "LEAGUE.TNT", "--course", "1"},
-    {"tournament", "new", "SPRING"},
-    {"tournament", "delete", "LEAGUE.TNT"},
-    {"course", "add", "NEW TEES", "--men-slope", "120"},
-    {"course", "edit", "1", "--men-slope", "131"},
-    {"course", "delete", "2"},
-    {"settings", "set", "menPercent=90"},
-    {"report", "LEAGUE.TNT", "--competition", "callaway", "--sort", "net", "--grouping", "individual",
-     "--flight", "total", "--out", "callaway.txt"},
+const std::vector<Case> kWritingCommands = {
+    {{"player", "add", "LEAGUE.TNT", "--last", "NEWMAN", "--index", "10.2"}},
+    {{"player", "edit", "LEAGUE.TNT", "2", "--last", "OTHER", "--index", "20"}},
+    {{"player", "delete", "LEAGUE.TNT", "3"}},
+    {{"import", "players", "LEAGUE.TNT", "new.csv"}},
+    {{"flights", "LEAGUE.TNT", "--auto", "2"}},
+    {{"flights", "LEAGUE.TNT", "--limits", "5,10,15"}},
+    {{"score", "LEAGUE.TNT", "1", "--holes", "5,4,3,5,4,4,3,5,4,5,4,3,5,4,4,3,5,4"}},
+    {{"clear-score", "LEAGUE.TNT", "2"},
+     {"score", "LEAGUE.TNT", "2", "--holes", "5,4,3,5,4,4,3,5,4,5,4,3,5,4,4,3,5,4"}},
+    {{"reset", "LEAGUE.TNT", "--add", "--clear", "--update"}},
+    {{"reset", "LEAGUE.TNT", "--season"}},
+    {{"tournament", "open", "LEAGUE.TNT", "--course", "1"}},
+    {{"tournament", "new", "SPRING"}},
+    {{"tournament", "delete", "LEAGUE.TNT"}},
+    {{"course", "add", "NEW TEES", "--men-slope", "120"}},
+    {{"course", "edit", "1", "--men-slope", "131"}},
+    {{"course", "delete", "2"}},
+    {{"settings", "set", "menPercent=90"}},
+    {{"report", "LEAGUE.TNT", "--competition", "callaway", "--sort", "net", "--grouping", "individual",
+      "--flight", "total", "--out", "callaway.txt"}},
+    {{"stats", "LEAGUE.TNT", "2", "--fairways", "7", "--greens", "8", "--sand", "1", "--putts", "31"},
+     {"settings", "set", "allowStats=Y"}},
+    {{"history", "LEAGUE.TNT", "2", "--row", "1", "--score", "90", "--putts", "33"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(WritingCommands, EveryOperation, ::testing::ValuesIn(kWritingCommands));
