@@ -16,21 +16,7 @@ extern char** environ;
 namespace teebrook {
 namespace {
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::vector<std::uint8_t>>;
-
-Files filesOf(const fs::path& folder) {
-  Files files;
-  for (const auto& e : fs::directory_iterator(folder)) {
-    if (e.is_regular_file() && e.path().filename() != "teebrook.lock")
-      files[e.path().filename().string()] = test::readBytes(e.path());
-  }
-  return files;
-}
-
-void putFiles(const fs::path& folder, const Files& files) {
-  for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
-  for (const auto& [name, bytes] : files) test::writeBytes(folder / name, bytes);
-}
+using Files = test::FolderFiles;
 
 // Runs teebrook-cli; killAt > 0 has it killed at that file operation. The wait status.
 int spawnCli(const fs::path& folder, const std::vector<std::string>& command, int killAt) {
@@ -65,7 +51,7 @@ TEST(KillTest, EveryFileIsOldOrNewAfterAKillOnTheLargestLeague) {
   fs::create_directories(dir);
   ASSERT_EQ(spawnCli(dir, {"--seed", "3", "demo", "--players", "32765", "--rounds", "1"}, 0), 0);
   test::writeBytes(dir / "more.csv", {'l', 'a', 's', 't', '\n', 'O', 'N', 'E', '\n', 'T', 'W', 'O', '\n'});
-  const Files start = filesOf(dir);
+  const Files start = test::folderFiles(dir);
   const std::vector<std::vector<std::string>> commands = {
       {"reset", "LEAGUE.TNT", "--add", "--clear", "--update"},
       {"tournament", "open", "LEAGUE.TNT", "--course", "1"},
@@ -75,23 +61,23 @@ TEST(KillTest, EveryFileIsOldOrNewAfterAKillOnTheLargestLeague) {
       {"score", "LEAGUE.TNT", "9", "--total", "88"},
   };
   for (const auto& command : commands) {
-    putFiles(dir, start);
+    test::putFolderFiles(dir, start);
     ASSERT_EQ(spawnCli(dir, command, 0), 0) << command[0];
-    const Files after = filesOf(dir);
+    const Files after = test::folderFiles(dir);
     for (int at : {2, 5, 7}) {  // a write cut in half, the step after it, the file after
       SCOPED_TRACE(command[0] + " " + command[1] + " killed at operation " + std::to_string(at));
-      putFiles(dir, start);
+      test::putFolderFiles(dir, start);
       const int status = spawnCli(dir, command, at);
       const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
       // The next start on the folder puts right what the kill cut short.
       ASSERT_EQ(spawnCli(dir, {"dump", "settings"}, 0), 0);
-      for (const auto& [name, bytes] : filesOf(dir)) {
+      for (const auto& [name, bytes] : test::folderFiles(dir)) {
         const bool old = start.count(name) && start.at(name) == bytes;
         const bool made = after.count(name) && after.at(name) == bytes;
         EXPECT_TRUE(old || made) << name << " is neither its old nor its new state";
       }
       if (!killed) {
-        EXPECT_EQ(filesOf(dir), after);
+        EXPECT_EQ(test::folderFiles(dir), after);
         break;  // the command ended before this operation
       }
     }

@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 using test::runCli;
 using test::TempFolder;
 
-std::map<std::string, std::vector<std::uint8_t>> filesOf(const fs::path& folder) {
-  std::map<std::string, std::vector<std::uint8_t>> files;
-  for (const auto& e : fs::directory_iterator(folder)) {
-    if (e.is_regular_file() && e.path().filename() != "teebrook.lock")
-      files[e.path().filename().string()] = test::readBytes(e.path());
-  }
-  return files;
-}
-
 class CliSafety : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(cli({"demo", "--players", "12", "--rounds", "3"}).status, 0); }
@@ -40,7 +31,7 @@ class CliSafety : public ::testing::Test {
 
 TEST_F(CliSafety, DataFilesAreNoTournamentFiles) {
   test::writeBytes(dir / "LEAGUE.bak", test::readBytes(dir / "LEAGUE.TNT"));
-  const auto before = filesOf(dir.path());
+  const auto before = test::folderFiles(dir.path());
   const std::vector<std::vector<std::string>> cases = {
       {"player", "delete", "tntcrs.txt", "1"},  {"player", "add", "tntdef.txt", "--last", "X"},
       {"tournament", "delete", "tntcrs.txt"},   {"tournament", "open", "LEAGUE.bak"},
@@ -53,11 +44,11 @@ TEST_F(CliSafety, DataFilesAreNoTournamentFiles) {
     EXPECT_EQ(r.status, 1) << c[0] << " " << c[1] << ": " << r.err;
     EXPECT_NE(r.err.find("is not a tournament file"), std::string::npos) << r.err;
   }
-  EXPECT_EQ(filesOf(dir.path()), before);
+  EXPECT_EQ(test::folderFiles(dir.path()), before);
 }
 
 TEST_F(CliSafety, OutputNeverGoesOverADataFileAndAFailedWriteIsAFailure) {
-  const auto before = filesOf(dir.path());
+  const auto before = test::folderFiles(dir.path());
   const std::vector<std::string> report = {"report",   "LEAGUE.TNT", "--competition",  "callaway",
                                            "--sort",   "net",        "--grouping",     "individual",
                                            "--flight", "total",      "--add-to-totals"};
@@ -68,7 +59,7 @@ TEST_F(CliSafety, OutputNeverGoesOverADataFileAndAFailedWriteIsAFailure) {
     EXPECT_EQ(r.status, 1) << target;
     EXPECT_NE(r.err.find("is one of Teebrook's data files"), std::string::npos) << r.err;
   }
-  EXPECT_EQ(filesOf(dir.path()), before);  // refused before the report added anything to the totals
+  EXPECT_EQ(test::folderFiles(dir.path()), before);  // refused before the report added anything to the totals
 
   // A device is written into, not replaced, and a full one is a failure.
   auto toFull = report;
@@ -182,7 +173,7 @@ TEST_F(SmallDisk, AFullDiskRefusesEveryChangeAndKeepsEveryFile) {
     std::fclose(f);
     if (full) break;
   }
-  const auto before = filesOf(disk.path());
+  const auto before = test::folderFiles(disk.path());
   for (const std::vector<std::string>& c : std::vector<std::vector<std::string>>{
            {"reset", "LEAGUE.TNT", "--add", "--clear", "--update"},
            {"player", "delete", "LEAGUE.TNT", "1"},
@@ -194,7 +185,7 @@ TEST_F(SmallDisk, AFullDiskRefusesEveryChangeAndKeepsEveryFile) {
     EXPECT_EQ(r.status, 1) << c[0] << ": " << r.err;
     EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
   }
-  auto after = filesOf(disk.path());
+  auto after = test::folderFiles(disk.path());
   EXPECT_EQ(after, before);
   // Reading still works.
   EXPECT_EQ(runCli({"--data", d, "dump", "players", "LEAGUE.TNT"}).status, 0);
@@ -213,6 +204,39 @@ TEST_F(SmallDisk, AFolderThatCannotBeWrittenStillReads) {
                               "net", "--grouping", "individual", "--flight", "total"});
   EXPECT_EQ(report.status, 0) << report.err;
   EXPECT_NE(report.out.find("STANDARD"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace teebrook
+
+namespace teebrook {
+namespace {
+
+// A lock that no live copy on this computer can hold is broken once it is a day old, with a note.
+TEST(CliLock, AnAbandonedLockIsBrokenWhenOld) {
+  struct Case {
+    std::string contents;
+    bool old;
+    int status;
+  };
+  const Case cases[] = {
+      {"", true, 0},
+      {"4242\nteebrook\nanother-computer\n", true, 0},
+      {"", false, 3},
+      {"4242\nteebrook\nanother-computer\n", false, 3},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder dir;
+    test::writeBytes(dir / "teebrook.lock", std::vector<std::uint8_t>(c.contents.begin(), c.contents.end()));
+    if (c.old) {
+      fs::last_write_time(dir / "teebrook.lock", fs::file_time_type::clock::now() - std::chrono::hours(30));
+    }
+    const auto r = test::runCli({"--data", dir.path().string(), "init"});
+    EXPECT_EQ(r.status, c.status) << c.contents << ": " << r.err;
+    if (c.status == 0) {
+      EXPECT_NE(r.err.find("more than a day old; it was broken"), std::string::npos) << r.err;
+    }
+  }
 }
 
 }  // namespace

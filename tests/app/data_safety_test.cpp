@@ -15,22 +15,7 @@
 namespace teebrook {
 namespace {
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::vector<std::uint8_t>>;
-
-// Every file of the folder but the lock, by name.
-Files filesOf(const fs::path& folder) {
-  Files files;
-  for (const auto& e : fs::directory_iterator(folder)) {
-    const std::string name = e.path().filename().string();
-    if (name != kLockFile && e.is_regular_file()) files[name] = test::readBytes(e.path());
-  }
-  return files;
-}
-
-void putFiles(const fs::path& folder, const Files& files) {
-  for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
-  for (const auto& [name, bytes] : files) test::writeBytes(folder / name, bytes);
-}
+using Files = test::FolderFiles;
 
 int run(const fs::path& folder, std::vector<std::string> args, std::string* err = nullptr) {
   args.insert(args.begin(), {"--data", folder.string(), "--date", "06-13-2026", "--seed", "7"});
@@ -81,7 +66,7 @@ const Files& league() {
   static const Files files = [] {
     test::TempFolder dir;
     EXPECT_EQ(run(dir.path(), {"demo", "--players", "12", "--rounds", "6"}), 0);
-    return filesOf(dir.path());
+    return test::folderFiles(dir.path());
   }();
   return files;
 }
@@ -109,16 +94,16 @@ TEST_P(EveryOperation, LeavesEveryFileOldOrNewAndSaysSo) {
   for (std::string& a : args) {
     if (a.ends_with(".csv") || a.ends_with(".txt")) a = (dir / a).string();  // files given by path
   }
-  putFiles(dir, league());
+  test::putFolderFiles(dir, league());
   if (!GetParam().before.empty()) {
     ASSERT_EQ(run(dir, GetParam().before), 0);
   }
   test::writeBytes(dir / "new.csv", {'l', 'a', 's', 't',  ',', 'i', 'n', 'd', 'e', 'x', '\n', 'N', 'E',
                                      'W', ',', '9', '\n', 'O', 'L', 'D', ',', '1', '2', '.',  '4', '\n'});
-  const Files start = filesOf(dir);
+  const Files start = test::folderFiles(dir);
   std::string err;
   ASSERT_EQ(run(dir, args, &err), 0) << err;
-  const Files after = filesOf(dir);
+  const Files after = test::folderFiles(dir);
   ASSERT_NE(after, start) << "the command changed nothing";
 
   const Walk walks[] = {
@@ -131,14 +116,14 @@ TEST_P(EveryOperation, LeavesEveryFileOldOrNewAndSaysSo) {
   for (const Walk& w : walks) {
     for (int n = 1;; ++n) {
       ++runs;
-      putFiles(dir, start);
+      test::putFolderFiles(dir, start);
       fileio::setFaultPlan({w.action, n, w.onlyOne, w.kind, 0});
       const int status = run(dir, args);
       const bool reached = fileio::faultReached();
       fileio::setFaultPlan({});
       // The next start puts right what was cut short.
       recoverDataFolder(dir);
-      const Files now = filesOf(dir);
+      const Files now = test::folderFiles(dir);
       SCOPED_TRACE(std::string(w.what) + " " + std::to_string(n));
       EXPECT_TRUE(oldOrNew(now, start, after));
       if (!reached) break;
