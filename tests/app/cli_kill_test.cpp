@@ -13,6 +13,20 @@
 
 extern char** environ;
 
+// The largest league a file holds, less the two players the import adds. Under the sanitizers the
+// same steps run on a smaller league: they check memory, not the disk, and are many times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLeague = 2000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kLeague = 2000;
+#else
+constexpr int kLeague = 32765;
+#endif
+#else
+constexpr int kLeague = 32765;
+#endif
+
 namespace teebrook {
 namespace {
 namespace fs = std::filesystem;
@@ -49,7 +63,8 @@ TEST(KillTest, EveryFileIsOldOrNewAfterAKillOnTheLargestLeague) {
   const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   const fs::path dir = base / ("teebrook-kill-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  ASSERT_EQ(spawnCli(dir, {"--seed", "3", "demo", "--players", "32765", "--rounds", "1"}, 0), 0);
+  ASSERT_EQ(spawnCli(dir, {"--seed", "3", "demo", "--players", std::to_string(kLeague), "--rounds", "1"}, 0),
+            0);
   test::writeBytes(dir / "more.csv", {'l', 'a', 's', 't', '\n', 'O', 'N', 'E', '\n', 'T', 'W', 'O', '\n'});
   const Files start = test::folderFiles(dir);
   const std::vector<std::vector<std::string>> commands = {
