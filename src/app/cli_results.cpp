@@ -1,8 +1,8 @@
 // report: runs the report that the results window's "&Continue" would run for the given choices.
-#include <fstream>
 #include <memory>
 
 #include "app/cli_commands.h"
+#include "data/data_files.h"
 #include "results/results_run.h"
 #include "ui/toolkit/page_renderer.h"
 
@@ -42,15 +42,17 @@ void writeText(Context& c, const std::optional<std::string>& out, const std::str
     c.out << text;
     return;
   }
-  std::ofstream f(*out, std::ios::binary | std::ios::trunc);
-  if (!f.write(text.data(), static_cast<std::streamsize>(text.size()))) throw Refusal("cannot write " + *out);
+  std::string error;
+  if (!writeOutputFile(c.state.dataFolder, *out, text, error)) throw Refusal(error);
 }
 
 // PDF needs fonts, which need a (screenless) GUI application.
-void writePdfFile(const std::string& path, const PrinterDocument& doc) {
+void writePdfFile(Context& c, const std::string& path, const PrinterDocument& doc) {
   const ScreenlessGui gui;
   std::string error;
-  if (!writePdf(path, doc, error)) throw Refusal(error);
+  std::vector<std::uint8_t> bytes;
+  if (!pdfBytes(doc, bytes, error) || !writeOutputFile(c.state.dataFolder, path, bytes, error))
+    throw Refusal(error);
 }
 
 int report(Context& c) {
@@ -82,6 +84,10 @@ int report(Context& c) {
   if (channelWord != "printer" && channelWord != "display")
     throw UsageError("--channel takes printer|display");
 
+  // A path that would overwrite a data file is refused before anything runs.
+  if (const auto out = o.value("--out")) {
+    if (auto why = outputRefusal(c.state.dataFolder, *out)) throw Refusal(*why);
+  }
   openForCommand(c, o.positional()[0]);
   ResultsSelection sel(c.state);
   sel.load();
@@ -105,7 +111,7 @@ int report(Context& c) {
       writeText(c, out, out && endsWith(*out, ".csv") ? grid->csv() : grid->text());
   } else if (const PrinterDocument* doc = channel.document()) {
     if (out && endsWith(*out, ".pdf")) {
-      writePdfFile(*out, *doc);
+      writePdfFile(c, *out, *doc);
     } else {
       writeText(c, out, doc->text());
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/ansi.h"
+#include "data/data_files.h"
 #include "data/utilities.h"
 
 namespace teebrook {
@@ -21,7 +22,10 @@ std::string strayNote(const RecordFile& f, const char* what) {
 
 // Opens a file for reading and writing, or else for reading only; a note says what went wrong.
 void openOrNote(RecordFile& f, const fs::path& path, std::size_t length, std::vector<std::string>& notes) {
-  if (f.open(path, length)) return;
+  if (f.open(path, length)) {
+    if (!f.note().empty()) notes.push_back(f.note());
+    return;
+  }
   const std::string why = f.error();
   if (f.open(path, length, RecordFile::Mode::ReadOnly)) {
     notes.push_back(why + ". Teebrook can read it but cannot save changes to it.");
@@ -50,31 +54,23 @@ void readSettings(State& s, std::vector<std::string>* notes) {
 }
 
 void applyShowTipsDefault(State& s) {
-  if (!s.settings.showTips.is("N")) {
-    s.settings.showTips = "Y";
-    writeSettings(s);
-  }
+  if (!s.settings.showTips.is("N")) s.settings.showTips = "Y";
 }
 
 }  // namespace
 
 std::vector<std::string> opnfiles(State& s) {
-  std::vector<std::string> notes;
   std::error_code ec;
   if (!fs::is_directory(s.dataFolder, ec)) fs::create_directories(s.dataFolder, ec);
+  std::vector<std::string> notes = recoverDataFolder(s.dataFolder);
   openOrNote(s.settingsFile, s.pathOf(kSettingsFile), kSettingsLength, notes);
   readSettings(s, &notes);
+  // The start defaults, written once (and not at all when the record already holds them).
   applyShowTipsDefault(s);
-  if (s.settings.menPercent == 0) {
-    s.settings.menPercent = 100;
-    writeSettings(s);
-  }
-  if (s.settings.ladiesPercent == 0) {
-    s.settings.ladiesPercent = 100;
-    writeSettings(s);
-  }
+  if (s.settings.menPercent == 0) s.settings.menPercent = 100;
+  if (s.settings.ladiesPercent == 0) s.settings.ladiesPercent = 100;
   s.settings.maxCourses = 1000;
-  writeSettings(s);
+  if (s.settingsFile.writable()) writeSettings(s);
   openOrNote(s.courseFile, s.pathOf(kCourseFile), kCourseLength, notes);
   if (s.courseFile.strayBytes() > 0) notes.push_back(strayNote(s.courseFile, "course"));
   s.courseCount = s.courseFile.count();
@@ -92,6 +88,7 @@ void reopen(State& s) {
   openOrNote(s.courseFile, s.pathOf(kCourseFile), kCourseLength, ignored);
   readSettings(s, nullptr);
   applyShowTipsDefault(s);
+  if (s.settingsFile.writable()) writeSettings(s);
 }
 
 void shutdn(State& s) {
@@ -135,13 +132,31 @@ std::vector<PlayerRecord> readPlayers(State& s) {
 
 OpenResult openTournamentFile(State& s, std::string_view name, RecordFile::Mode mode) {
   OpenResult r;
-  s.tournamentFile.close();
-  if (!s.tournamentFile.open(s.pathOf(name), kPlayerLength, mode)) {
-    r.notes.push_back(s.tournamentFile.error());
+  if (auto why = tournamentFileRefusal(s.dataFolder, name)) {
+    r.notes.push_back(*why);
     return r;
   }
+  s.tournamentFile.close();
+  if (!s.tournamentFile.open(s.pathOf(name), kPlayerLength, mode)) {
+    const std::string why = s.tournamentFile.error();
+    // A file that can be read but not written is opened to be read, and the user told.
+    std::error_code ec;
+    if (mode == RecordFile::Mode::ReadOnly || !fs::exists(s.pathOf(name), ec) ||
+        !s.tournamentFile.open(s.pathOf(name), kPlayerLength, RecordFile::Mode::ReadOnly)) {
+      r.notes.push_back(why);
+      return r;
+    }
+    r.notes.push_back(why + ". Teebrook can read it but cannot save changes to it.");
+  }
   r.ok = true;
+  if (!s.tournamentFile.note().empty()) r.notes.push_back(s.tournamentFile.note());
   if (s.tournamentFile.strayBytes() > 0) r.notes.push_back(strayNote(s.tournamentFile, "player"));
+  std::error_code ec;
+  if (const auto size = fs::file_size(s.pathOf(name), ec); !ec && size / kPlayerLength > kMaxPlayers) {
+    r.notes.push_back(std::string(name) + " holds " + std::to_string(size / kPlayerLength) +
+                      " player records, more than a tournament can hold; Teebrook works with the first "
+                      "32,767 and leaves the rest in the file as they are.");
+  }
   s.tournamentPath = std::string(name);
   s.tntLoaded = true;
   countPlayers(s);

@@ -193,6 +193,9 @@ bool RosterForm::edit() {
   if (selected > 0) {
     PlayerRecord p = loaded_;
     copyInto(p);
+    // A new handicap changes the nets of a round already entered: both go in one write.
+    const bool rerankIt = p.handicap != loadedHandicap_ && p.grossTotal > 0;
+    if (rerankIt) rerankScores(p, s_.course);
     ok = writeRecord(s_.tournamentFile, selected, p);
     if (!ok) {
       s_.platform.feedback.message("The player could not be saved: " + s_.tournamentFile.error(), "Attention",
@@ -209,10 +212,13 @@ bool RosterForm::edit() {
           if (e.record == selected) e.key = p.handicap;
         }
         srtidx(s_, 21);
-        if (p.grossTotal > 0) {
-          s_.player = p;
-          rerank(s_, selected);
+      }
+      if (rerankIt) {
+        s_.player = p;
+        for (auto& e : s_.netOrder) {
+          if (e.record == selected) e.key = p.netTotal;
         }
+        srtidx(s_, 23);
       }
     }
   }
@@ -231,11 +237,8 @@ PlayerRecord RosterForm::newRecord() const {
 bool appendPlayers(State& s, const std::vector<PlayerRecord>& players) {
   const int first = countPlayers(s) + 1;
   if (players.empty()) return true;
-  if (first - 1 + static_cast<int>(players.size()) > kMaxPlayers) return false;
-  std::vector<std::uint8_t> bytes(players.size() * kPlayerLength);
-  for (std::size_t i = 0; i < players.size(); ++i)
-    encode(players[i], std::span(bytes).subspan(i * kPlayerLength, kPlayerLength));
-  if (!s.tournamentFile.writeRun(first, bytes)) return false;
+  // One player goes in through the journal, several as a new copy of the file: all or none.
+  if (!s.tournamentFile.writeRun(first, encodeAll(players))) return false;
   // Both orders afresh from every record, entry k being record k.
   const std::vector<PlayerRecord> all = readPlayers(s);
   s.nameOrder.clear();
@@ -366,10 +369,7 @@ bool autoSetFlights(State& s, int flights) {
     if (f < flights) ++f;
   }
   writeSettings(s);
-  std::vector<std::uint8_t> bytes(all.size() * kPlayerLength);
-  for (std::size_t i = 0; i < all.size(); ++i)
-    encode(all[i], std::span(bytes).subspan(i * kPlayerLength, kPlayerLength));
-  const bool ok = s.tournamentFile.writeRun(1, bytes);
+  const bool ok = s.tournamentFile.writeRun(1, encodeAll(all));
   s.platform.feedback.busy(false);
   return ok;
 }
