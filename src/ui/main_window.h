@@ -18,6 +18,7 @@
 namespace teebrook {
 
 class CourseWindow;
+class GroupingsWindow;
 class ResultsWindow;
 class RosterWindow;
 class SettingsWindow;
@@ -49,6 +50,7 @@ class MainWindow : public QMainWindow {
   CourseWindow* courseWindow() const { return tcrs_.get(); }
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
+  GroupingsWindow* groupingsWindow() const { return grps_.get(); }
 
   ~MainWindow() override;
 
@@ -104,6 +106,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<CourseWindow> tcrs_;
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
+  std::unique_ptr<GroupingsWindow> grps_;
 };
 
 }  // namespace teebrook
