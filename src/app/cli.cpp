@@ -94,7 +94,11 @@ constexpr const char* kUsageText =
     "          report FILE --competition C --sort S --grouping G --flight F [--highlight N]\n"
     "                 [--add-to-totals] [--channel printer|display] [--out PATH],\n"
     "          player add FILE|edit FILE N|delete FILE N [player flags], import players FILE CSV,\n"
-    "          flights FILE --auto N|--manual|--limits L1,...,L9\n";
+    "          flights FILE --auto N|--manual|--limits L1,...,L9,\n"
+    "          group FILE --method handicap|random|robin|multi-a|multi-d|mixed [--size 2|3|4]\n"
+    "                [--mode standard|man-lady] [--robin-size N] [--robin-round R],\n"
+    "          group FILE --place N --group G|--remove N|--clear,\n"
+    "          grouplist FILE [--channel printer|display] [--out PATH]\n";
 
 std::optional<Date> parseDate(const std::string& s) {
   int m = 0, d = 0, y = 0;

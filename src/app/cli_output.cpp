@@ -1,0 +1,73 @@
+// What the report commands share: their choices and the writing of their output.
+#include <QGuiApplication>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "app/cli_support.h"
+#include "ui/toolkit/page_renderer.h"
+
+namespace teebrook::cli {
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  if (s.size() < tail.size()) return false;
+  std::string end = s.substr(s.size() - tail.size());
+  for (char& ch : end) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return end == tail;
+}
+
+void writeText(Context& c, const std::optional<std::string>& out, const std::string& text) {
+  if (!out) {
+    c.out << text;
+    return;
+  }
+  std::ofstream f(*out, std::ios::binary | std::ios::trunc);
+  if (!f.write(text.data(), static_cast<std::streamsize>(text.size()))) throw Refusal("cannot write " + *out);
+}
+
+// PDF needs fonts, which need a (screenless) GUI application.
+void writePdfFile(const std::string& path, const PrinterDocument& doc) {
+  std::unique_ptr<QGuiApplication> app;
+  if (!QGuiApplication::instance()) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "teebrook-cli";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QGuiApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+  }
+  std::string error;
+  if (!writePdf(path, doc, error)) throw Refusal(error);
+}
+
+}  // namespace
+
+int choice(const std::string& flag, const std::string& value, const std::vector<std::string>& words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == value) return static_cast<int>(i) + 1;
+  }
+  std::string list;
+  for (const auto& w : words) list += (list.empty() ? "" : "|") + w;
+  throw UsageError(flag + " takes " + list);
+}
+
+bool displayChannel(const Options& o) {
+  return choice("--channel", o.value("--channel").value_or("printer"), {"printer", "display"}) == 2;
+}
+
+void writeReport(Context& c, const CliChannel& channel, const std::optional<std::string>& out) {
+  if (const PrinterDocument* doc = channel.document()) {
+    if (out && endsWith(*out, ".pdf")) {
+      writePdfFile(*out, *doc);
+    } else {
+      writeText(c, out, doc->text());
+    }
+  } else if (const GridModel* grid = channel.grid()) {
+    writeText(c, out, out && endsWith(*out, ".csv") ? grid->csv() : grid->text());
+  }
+}
+
+}  // namespace teebrook::cli
