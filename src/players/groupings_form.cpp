@@ -89,6 +89,8 @@ void GroupingsForm::sizeStep(int direction) {
 void GroupingsForm::methodChosen(int index) {
   method = index;
   robinVisible = index == kRoundRobin;
+  // Round robin pairs and mixed flights are made in Standard mode only.
+  if (index == kMixedFlight) modeChosen(0);
   if (!robinVisible) return;
   modeChosen(0);
   groupSize = 2;

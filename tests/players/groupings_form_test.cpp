@@ -137,6 +137,9 @@ TEST(GroupingsForm, RoundRobinBoxes) {
   f.form.modeChosen(1);
   EXPECT_TRUE(f.form.countsVisible);
   EXPECT_EQ(f.form.menText(), "9");
+  f.form.methodChosen(5);  // mixed flights, too, are made in Standard mode
+  EXPECT_EQ(f.form.mode, 0);
+  EXPECT_FALSE(f.form.countsVisible);
 
   Form small(field(3));
   small.form.methodChosen(2);
