@@ -108,6 +108,7 @@ int grouplist(Context& c) {
   if (o.positional().size() != 1) throw UsageError("grouplist FILE [--channel printer|display] [--out PATH]");
   const bool display = displayChannel(o);
   openForCommand(c, o.positional()[0]);
+  teeTimeDefaults(c.state.settings);  // as the window sets them when it opens
   GroupingsForm f(c.state);
   std::string tag;
   CliChannel channel;

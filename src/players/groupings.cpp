@@ -161,6 +161,11 @@ int teeOffTime(int group, double interval, int startTime) {
   return static_cast<int>(roundHalfEven((group - 1) * interval + 0.01 + startTime));
 }
 
+void teeTimeDefaults(SettingsRecord& st) {
+  if (st.startTime == 0) st.startTime = 360;
+  if (st.teeInterval == 0) st.teeInterval = 7.5f;
+}
+
 int highestShownGroup(int playerCount) {
   return static_cast<int>(roundHalfEven((playerCount + 1) / 2.0));
 }

@@ -22,6 +22,10 @@ constexpr int groupSlotOf(int group, int position) {
 // it, rounded (halves to even); the 0.01 lifts every half minute upwards.
 int teeOffTime(int group, double interval, int startTime);
 
+// The groupings window's start time and interval when the settings have none: 06:00 AM and 7.5
+// minutes. They reach the settings file with its next write.
+void teeTimeDefaults(SettingsRecord& settings);
+
 // The highest group the groupings window shows for a number of players: (players + 1) / 2, rounded.
 int highestShownGroup(int playerCount);
 

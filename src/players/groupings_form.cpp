@@ -18,9 +18,7 @@ int whole(const std::string& box) {
 void GroupingsForm::load() {
   countPlayers(s_);
   SettingsRecord& st = s_.settings;
-  // The defaults reach the settings file with its next write from this window.
-  if (st.startTime == 0) st.startTime = 360;
-  if (st.teeInterval == 0) st.teeInterval = 7.5f;
+  teeTimeDefaults(st);
   teeTime = ampmtime(st.startTime);
   interval = (st.teeInterval >= 0 ? " " : "") + singleText(st.teeInterval);
   mode = 0;

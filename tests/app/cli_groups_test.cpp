@@ -136,6 +136,12 @@ TEST_F(CliGroups, GroupListOnEitherChannel) {
   const auto csv = test::readBytes(dir / "g.csv");
   EXPECT_EQ(std::string(csv.begin(), csv.begin() + 30), ",,Player's Name,IC,GR,HC,NT\r\n,");
 
+  // Without a start time the list starts at 06:00 AM, every 7.5 minutes, as in the window.
+  ASSERT_EQ(runCli({"--data", d, "settings", "set", "startTime=0", "teeInterval=0"}).status, 0);
+  const auto defaults = runCli({"--data", d, "grouplist", "LEAGUE.TNT"});
+  EXPECT_NE(defaults.out.find("\n   06:00 AM  GROUP  1\n"), std::string::npos) << defaults.out;
+  EXPECT_NE(defaults.out.find("\n   06:08 AM  GROUP  2\n"), std::string::npos);
+
   test::writeTournament(dir / "EMPTY.TNT", {});
   const auto empty = runCli({"--data", d, "grouplist", "EMPTY.TNT"});
   EXPECT_EQ(empty.status, 1);
