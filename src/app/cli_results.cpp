@@ -44,12 +44,14 @@ int report(Context& c) {
   sel.display = display;
 
   CliChannel channel;
+  const int warnings = c.feedback.warnings;
   if (!runResults(c.state, channel, sel)) {
     c.err << "no report for these choices\n";
     return kDone;
   }
   writeReport(c, channel, o.value("--out"));
-  return kDone;
+  // A report that warned (its points could not be saved, an error ended it) has failed.
+  return c.feedback.warnings > warnings ? kRefused : kDone;
 }
 
 }  // namespace

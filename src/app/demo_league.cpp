@@ -207,6 +207,14 @@ std::optional<std::string> groupDemoPlayers(State& s) {
   return std::nullopt;
 }
 
+// Now and then a hole goes far better or worse than a player's game: a holed chip, a ball in the
+// water. Without them the field's lowest scores of a hole are nearly always shared, and Skins
+// would hardly ever have a winner.
+int strokeOfLuck(Dice& dice) {
+  const double d = dice.uniform();
+  return d < 0.03 ? -1 : d > 0.93 ? 1 : 0;
+}
+
 }  // namespace
 
 std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
@@ -280,7 +288,8 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
       // Strokes over par follow the handicap: more on the harder holes.
       const double expected = p.handicap / 18.0 + (si[h] > 0 && si[h] <= p.handicap % 18 ? 0.5 : 0);
       const double noise = dice.uniform() * 2.2 - 1.0;
-      holes[h] = static_cast<Int>(std::clamp<long>(std::lround(par[h] + expected + noise), 1, 12));
+      holes[h] = static_cast<Int>(
+          std::clamp<long>(std::lround(par[h] + expected + noise) + strokeOfLuck(dice), 1, 12));
     }
     enterRound(p, holes, s.settings, s.course, today);
     played[i] = true;

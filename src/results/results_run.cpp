@@ -5,6 +5,8 @@
 
 #include "data/utilities.h"
 #include "results/individual_report.h"
+#include "results/quota_report.h"
+#include "results/skins_report.h"
 
 namespace teebrook {
 
@@ -29,6 +31,15 @@ bool runResults(State& s, ReportChannel& channel, const ResultsSelection& choice
         return true;
       case ReportKind::GrossNet:
         gnrpt(s, channel, r);
+        return true;
+      case ReportKind::Skins:
+        skinrpt(s, channel, r);
+        return true;
+      case ReportKind::QuotaIndividual:
+        qptrpt(s, channel, r);
+        return true;
+      case ReportKind::QuotaGroup:
+        qgrprpt(s, channel, r);
         return true;
       default:
         return false;
