@@ -10,6 +10,7 @@ std::map<std::string, Command> allCommands() {
   addResultsCommands(commands);
   addPlayerCommands(commands);
   addGroupCommands(commands);
+  addHistoryCommands(commands);
   return commands;
 }
 

@@ -1,23 +1,11 @@
 // What the report commands share: their choices and the writing of their output.
-#include <QGuiApplication>
-#include <cctype>
-#include <clocale>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 
 #include "app/cli_support.h"
 #include "ui/toolkit/page_renderer.h"
 
 namespace teebrook::cli {
 namespace {
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  if (s.size() < tail.size()) return false;
-  std::string end = s.substr(s.size() - tail.size());
-  for (char& ch : end) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return end == tail;
-}
 
 void writeText(Context& c, const std::optional<std::string>& out, const std::string& text) {
   if (!out) {
@@ -30,15 +18,7 @@ void writeText(Context& c, const std::optional<std::string>& out, const std::str
 
 // PDF needs fonts, which need a (screenless) GUI application.
 void writePdfFile(const std::string& path, const PrinterDocument& doc) {
-  std::unique_ptr<QGuiApplication> app;
-  if (!QGuiApplication::instance()) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "teebrook-cli";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-  }
+  const ScreenlessGui gui;
   std::string error;
   if (!writePdf(path, doc, error)) throw Refusal(error);
 }

@@ -2,6 +2,7 @@
 // What every command of teebrook-cli shares: the started program, its output and its answers.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -11,6 +12,8 @@
 #include "data/platform.h"
 #include "data/state.h"
 #include "results/report_output.h"
+
+class QGuiApplication;
 
 namespace teebrook::cli {
 
@@ -128,5 +131,21 @@ class CliChannel final : public ReportChannel {
 // Writes what the report left on the channel to stdout or to the --out path: the printed document
 // as text (PDF for a ".pdf" path), or the grid as text (CSV for a ".csv" path).
 void writeReport(Context& c, const CliChannel& channel, const std::optional<std::string>& out);
+
+// True when the name ends in tail (lower case), whatever the case of the name: ".pdf", ".csv".
+bool endsWith(const std::string& s, const std::string& tail);
+
+// Fonts, PDF pages and images need a Qt GUI application: this one runs without a screen, for as long
+// as it lives, unless the program already has one.
+class ScreenlessGui {
+ public:
+  ScreenlessGui();
+  ~ScreenlessGui();
+  ScreenlessGui(const ScreenlessGui&) = delete;
+  ScreenlessGui& operator=(const ScreenlessGui&) = delete;
+
+ private:
+  std::unique_ptr<QGuiApplication> app_;
+};
 
 }  // namespace teebrook::cli
