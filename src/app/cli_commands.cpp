@@ -11,6 +11,8 @@ std::map<std::string, Command> allCommands() {
   addPlayerCommands(commands);
   addGroupCommands(commands);
   addHistoryCommands(commands);
+  addStatusCommands(commands);
+  addBackupCommands(commands);
   return commands;
 }
 
