@@ -260,10 +260,9 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   s.handicapOrder.reserve(static_cast<std::size_t>(n));
   s.grossOrder.reserve(static_cast<std::size_t>(n));
   s.netOrder.reserve(static_cast<std::size_t>(n));
-  std::vector<std::pair<int, int>> slots;  // (groupSlot, record)
+  GroupTally groups;
   std::vector<bool> changed(static_cast<std::size_t>(n));
   std::array<std::uint8_t, kPlayerLength> updated;
-  int men = 0, ladies = 0, highestGroup = 1;
   PlayerRecord p;
   for (int i = 1; i <= n; ++i) {
     const auto record =
@@ -276,13 +275,11 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
       std::memcpy(record.data(), updated.data(), kPlayerLength);
       changed[static_cast<std::size_t>(i - 1)] = true;
     }
-    if (p.groupSlot > 0) slots.emplace_back(p.groupSlot, i);
+    groups.add(p, i);
     s.nameOrder.push_back({i, nameKey(p)});
     s.handicapOrder.push_back({i, p.handicap});
     s.netOrder.push_back({i, p.netTotal});
     s.grossOrder.push_back({i, p.grossTotal});
-    (p.sex == 0 ? men : ladies)++;
-    highestGroup = std::max<int>(highestGroup, p.groupNumber);
   }
   s.player = p;
   writeMarkedRecords(s.tournamentFile, bytes, changed);
@@ -290,17 +287,31 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   srtidx(s, 21);
   srtidx(s, 22);
   srtidx(s, 23);
+  groups.store(s);
+  if (write) writeSettings(s);
+}
+
+void GroupTally::add(const PlayerRecord& p, int record) {
+  if (p.groupSlot > 0) slots_.emplace_back(p.groupSlot, record);
+  (p.sex == 0 ? men_ : ladies_)++;
+  highest_ = std::max<int>(highest_, p.groupNumber);
+}
+
+void GroupTally::store(State& s) {
   // Adjacent-exchange passes keep equal slots in record order, as a stable sort does.
-  std::stable_sort(slots.begin(), slots.end(),
+  std::stable_sort(slots_.begin(), slots_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [slot, record] : slots) {
+  s.slotList.clear();
+  s.slotRecords.clear();
+  s.slotList.reserve(slots_.size());
+  s.slotRecords.reserve(slots_.size());
+  for (const auto& [slot, record] : slots_) {
     s.slotList.push_back(slot);
     s.slotRecords.push_back(record);
   }
-  s.settings.menCount = static_cast<Int>(men);
-  s.settings.ladiesCount = static_cast<Int>(ladies);
-  s.settings.groupCount = static_cast<Int>(highestGroup);
-  if (write) writeSettings(s);
+  s.settings.menCount = toInteger(men_);
+  s.settings.ladiesCount = toInteger(ladies_);
+  s.settings.groupCount = toInteger(highest_);
 }
 
 void srtidx(State& s, int mode) {

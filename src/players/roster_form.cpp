@@ -1,22 +1,13 @@
 #include "players/roster_form.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "data/utilities.h"
+#include "players/groupings.h"
 #include "scoring/handicap.h"
 #include "scoring/posting.h"
 
 namespace teebrook {
-namespace {
-
-std::string shortest(float v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
-}  // namespace
 
 KeyResult handicapKeyFilter(char32_t key, bool hasSelection) {
   if (key == '-')
@@ -35,31 +26,7 @@ int flightOf(const std::array<Int, 9>& limits, int handicap) {
 }
 
 void upfsome(State& s) {
-  const std::vector<PlayerRecord> players = readPlayers(s);
-  s.playerCount = static_cast<int>(players.size());
-  if (players.empty()) return;
-  s.platform.feedback.busy(true);
-  int highest = 1, men = 0, ladies = 0;
-  std::vector<std::pair<int, int>> slots;
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    const PlayerRecord& p = players[i];
-    highest = std::max<int>(highest, p.groupNumber);
-    (p.sex == 0 ? men : ladies)++;
-    if (p.groupSlot > 0) slots.emplace_back(p.groupSlot, static_cast<int>(i) + 1);
-  }
-  std::stable_sort(slots.begin(), slots.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  s.slotList.clear();
-  s.slotRecords.clear();
-  for (const auto& [slot, record] : slots) {
-    s.slotList.push_back(slot);
-    s.slotRecords.push_back(record);
-  }
-  s.settings.groupCount = toInteger(highest);
-  s.settings.menCount = toInteger(men);
-  s.settings.ladiesCount = toInteger(ladies);
-  writeSettings(s);
-  s.platform.feedback.busy(false);
+  udfsome(s);
 }
 
 int RosterForm::slope(int sex) const {
@@ -130,7 +97,7 @@ bool RosterForm::selectPlayer(int record) {
   boxes.homeCourse = p.homeCourse.trimmed();
   boxes.inCompetition = p.inCompetition.is("Y");
   boxes.sex = p.sex == 1 ? 1 : 0;
-  boxes.index = shortest(p.handicapIndex);
+  boxes.index = singleText(p.handicapIndex);
   boxes.handicap = std::to_string(p.handicap);
   boxes.flight = std::to_string(p.flight);
   loadedHandicap_ = p.handicap;
@@ -154,7 +121,7 @@ void RosterForm::indexLeft() {
 void RosterForm::handicapLeft() {
   if (val(boxes.index) != 0) return;
   int h = toInteger(val(boxes.handicap));
-  boxes.index = shortest(indexFromHandicap(h, slope(boxes.sex)));
+  boxes.index = singleText(indexFromHandicap(h, slope(boxes.sex)));
   if (percent(boxes.sex) != 100) {
     h = percentAllowance(h, percent(boxes.sex));
     boxes.handicap = std::to_string(h);

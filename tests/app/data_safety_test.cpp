@@ -177,6 +177,8 @@ const std::vector<Case> kWritingCommands = {
      {{"settings", "set", "allowStats=Y"}}},
     {{"history", "LEAGUE.TNT", "2", "--row", "1", "--score", "90", "--putts", "33"}},
     {{"status", "LEAGUE.TNT", "--reverse", "1,2"}},
+    {{"group", "LEAGUE.TNT", "--method", "random", "--size", "3"}},
+    {{"group", "LEAGUE.TNT", "--remove", "2"}},
     {{"restore", "@usb", "LEAGUE.TNT"},
      {{"backup", "@usb", "LEAGUE.TNT"},
       {"player", "add", "LEAGUE.TNT", "--last", "LATE"},
