@@ -8,6 +8,7 @@
 
 #include "data/state.h"
 #include "data/system_services.h"
+#include "results/report_output.h"
 
 namespace teebrook::bench {
 
@@ -18,6 +19,19 @@ class SilentFeedback final : public Feedback {
   void beep() override {}
   void busy(bool) override {}
   void tip(const std::string&) override {}
+};
+
+// A report channel that keeps only what a benchmark looks at.
+class DiscardChannel final : public ReportChannel {
+ public:
+  void gridopen(std::shared_ptr<GridModel> g) override { grid = std::move(g); }
+  void gridcell(int, int) override {}
+  bool print(const PrinterDocument& d) override {
+    pages = d.pages.size();
+    return true;
+  }
+  std::shared_ptr<GridModel> grid;
+  std::size_t pages = 0;
 };
 
 // A started program with the demo league of n players open as its tournament.

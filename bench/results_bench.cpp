@@ -12,18 +12,6 @@
 namespace teebrook::bench {
 namespace {
 
-class DiscardChannel final : public ReportChannel {
- public:
-  void gridopen(std::shared_ptr<GridModel> g) override { grid = std::move(g); }
-  void gridcell(int, int) override {}
-  bool print(const PrinterDocument& d) override {
-    pages = d.pages.size();
-    return true;
-  }
-  std::shared_ptr<GridModel> grid;
-  std::size_t pages = 0;
-};
-
 // A league with a round of scores for everybody.
 League& scored(int players) {
   League& l = league(players);
@@ -125,7 +113,8 @@ BENCHMARK(BM_quotaDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMi
 BENCHMARK(BM_quotaGroupsPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_quotaGroupsDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-// The group reports: the demo league stands in foursomes (8,192 of them at 32,767 players).
+// The group reports: the demo league stands in foursomes by handicap (about 7,800 of them at
+// 32,767 players, those in competition).
 const bool kGroupReports = [] {
   const struct {
     const char* name;
