@@ -98,13 +98,17 @@ class PageRendererTest : public QObject {
       int column, line;
     } expected[] = {{"A", 0, 0},  {"B", 5, 0},  {"C", 8, 0},  {"D", 15, 0},
                     {"E", 10, 1}, {"F", 12, 1}, {"GG", 0, 3}, {"H", 4, 3}};
-    QCOMPARE(pages[0].words.size(), std::size(expected) + 1);  // and the page number
-    const QRectF a = pages[0].words[0].second;
+    QCOMPARE(pages[0].words.size(), std::size(expected) + 4);  // and "Page 1 of 1"
+    const auto find = [&](const char* word) {
+      return std::find_if(pages[0].words.begin(), pages[0].words.end(),
+                          [&](const auto& w) { return w.first == QLatin1String(word); });
+    };
+    const QRectF a = find("A")->second;
     const double column = 12 * 0.6;  // the advance of the fixed-pitch face at 12 points
-    const double line = (pages[0].words[6].second.top() - a.top()) / 3;
+    const double line = (find("GG")->second.top() - a.top()) / 3;
+    QVERIFY(line > 10);
     for (const auto& e : expected) {
-      const auto it = std::find_if(pages[0].words.begin(), pages[0].words.end(),
-                                   [&](const auto& w) { return w.first == QLatin1String(e.word); });
+      const auto it = find(e.word);
       QVERIFY2(it != pages[0].words.end(), e.word);
       QVERIFY2(qAbs(it->second.left() - (a.left() + e.column * column)) < 0.1, e.word);
       QVERIFY2(qAbs(it->second.top() - (a.top() + e.line * line)) < 0.1, e.word);
