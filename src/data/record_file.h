@@ -63,6 +63,18 @@ class RecordFile {
   bool readImage(std::vector<std::uint8_t>& out);
 
  private:
+  // The file on disk as fstat sees it: when none of this moved, the file holds what it held.
+  struct Stamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds
+    bool operator==(const Stamp&) const = default;
+  };
+  bool stampNow(Stamp& stamp) const;
+  // True when image_ holds every byte of the file as it is now.
+  bool imageCurrent() const;
+  // image_ now holds the file as it is on disk; false forgets it.
+  void keepImage(bool current);
+
   bool reopenIfReplaced();
   bool sizeNow(std::uint64_t& size);
   bool keepStrayTail(std::uint64_t size);
@@ -77,6 +89,11 @@ class RecordFile {
   int last_ = 0;
   std::string error_;
   std::string note_;
+  // The whole file as this object last read or wrote it. An operation reads the file once: the
+  // index build, the command and its writes share this copy for as long as the file is unchanged.
+  std::vector<std::uint8_t> image_;
+  Stamp stamp_;
+  bool imageKept_ = false;
 };
 
 // The journal of a data file ("<file>.jnl"): the old bytes of a record being saved in place.
