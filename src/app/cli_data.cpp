@@ -34,8 +34,8 @@ int dump(Context& c) {
     for (const auto& note : opened.notes) c.err << note << '\n';
     if (!opened.ok) return kRefused;
     // A record at a time: the JSON of a full tournament is twice the size of its file.
-    std::vector<std::uint8_t> bytes;
-    if (!c.state.tournamentFile.readAll(bytes)) throw Refusal(c.state.tournamentFile.error());
+    std::span<const std::uint8_t> bytes;
+    if (!c.state.tournamentFile.view(bytes)) throw Refusal(c.state.tournamentFile.error());
     PlayersJson json(c.out);
     PlayerRecord p;
     for (std::size_t at = 0; at + kPlayerLength <= bytes.size(); at += kPlayerLength) {

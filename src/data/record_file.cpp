@@ -208,18 +208,31 @@ bool RecordFile::readAll(std::vector<std::uint8_t>& out) {
   return true;
 }
 
+bool RecordFile::refreshImage() {
+  if (!isOpen() || !reopenIfReplaced()) return false;
+  if (imageCurrent()) return true;
+  std::string why;
+  if (!fileio::readWhole(file_, image_, why)) {
+    keepImage(false);
+    return fail(why);
+  }
+  keepImage(true);
+  return true;
+}
+
 bool RecordFile::readImage(std::vector<std::uint8_t>& out) {
   out.clear();
-  if (!isOpen() || !reopenIfReplaced()) return false;
-  if (!imageCurrent()) {
-    std::string why;
-    if (!fileio::readWhole(file_, image_, why)) {
-      keepImage(false);
-      return fail(why);
-    }
-    keepImage(true);
-  }
+  if (!refreshImage()) return false;
   out.assign(image_.begin(), image_.end());
+  return true;
+}
+
+bool RecordFile::view(std::span<const std::uint8_t>& records) {
+  records = {};
+  if (!refreshImage()) return false;
+  const std::size_t whole = std::min(image_.size() / length_, static_cast<std::size_t>(kMaxPlayers));
+  records = std::span<const std::uint8_t>(image_).first(whole * length_);
+  last_ = static_cast<int>(whole);
   return true;
 }
 

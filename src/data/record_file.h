@@ -61,6 +61,9 @@ class RecordFile {
   bool readAll(std::vector<std::uint8_t>& out);
   // Every byte of the file, stray ones included.
   bool readImage(std::vector<std::uint8_t>& out);
+  // Every whole record as the file holds them now, without a copy: valid until the next call on
+  // this file.
+  bool view(std::span<const std::uint8_t>& records);
 
  private:
   // The file on disk as fstat sees it: when none of this moved, the file holds what it held.
@@ -70,6 +73,8 @@ class RecordFile {
     bool operator==(const Stamp&) const = default;
   };
   bool stampNow(Stamp& stamp) const;
+  // Reads the file into image_ unless image_ already holds it.
+  bool refreshImage();
   // True when image_ holds every byte of the file as it is now.
   bool imageCurrent() const;
   // image_ now holds the file as it is on disk; false forgets it.
@@ -140,8 +145,8 @@ std::vector<std::uint8_t> encodeAll(const std::vector<R>& records, const std::ve
 // Every whole record of the file, read at once.
 template <class R>
 std::vector<R> readAllRecords(RecordFile& f) {
-  std::vector<std::uint8_t> bytes;
-  if (!f.readAll(bytes)) return {};
+  std::span<const std::uint8_t> bytes;
+  if (!f.view(bytes)) return {};
   return decodeAll<R>(bytes);
 }
 
