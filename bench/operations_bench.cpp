@@ -136,6 +136,11 @@ void runOperation(benchmark::State& st, const Operation& op) {
   st.counters["peak_MB"] = peak;
   st.counters["file_MB"] = static_cast<double>(p.tournament.size()) / (1 << 20);
   restore(p, 0);
+  // The output files lie beside the league's folder, which goes when the program ends: they go now.
+  for (const std::string& a : op.args) {
+    std::error_code ignored;
+    if (a.rfind("OUT", 0) == 0) fs::remove(commandLine({op.name, {a}}, p, players).back(), ignored);
+  }
 }
 
 const std::string kHoles = "4,5,3,4,4,3,4,5,4,4,3,5,4,4,3,4,5,4";

@@ -227,6 +227,13 @@ bool RecordFile::readImage(std::vector<std::uint8_t>& out) {
   return true;
 }
 
+bool RecordFile::viewImage(std::span<const std::uint8_t>& bytes) {
+  bytes = {};
+  if (!refreshImage()) return false;
+  bytes = image_;
+  return true;
+}
+
 bool RecordFile::view(std::span<const std::uint8_t>& records) {
   records = {};
   if (!refreshImage()) return false;
@@ -314,6 +321,10 @@ bool RecordFile::write(int n, std::span<const std::uint8_t> in) {
 }
 
 bool RecordFile::replaceAll(std::span<const std::uint8_t> bytes) {
+  return replaceWith(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+bool RecordFile::replaceWith(std::vector<std::uint8_t>&& bytes) {
   if (!writable()) return fail(path_.filename().string() + " is not open for writing");
   std::string why;
   const bool ok = fileio::replaceFile(path_, bytes, why);
@@ -325,7 +336,7 @@ bool RecordFile::replaceAll(std::span<const std::uint8_t> bytes) {
     keepImage(false);
     return fail(why);
   }
-  image_.assign(bytes.begin(), bytes.end());
+  image_ = std::move(bytes);
   keepImage(true);
   return true;
 }
@@ -370,9 +381,8 @@ bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vec
     return write(static_cast<int>(i) + 1, bytes.subspan(i * len, len));
   }
   if (!writable()) return fail(path_.filename().string() + " is not open for writing");
-  std::vector<std::uint8_t> image;
-  if (!readImage(image)) return false;
-  const std::uint64_t size = image.size();
+  if (!refreshImage()) return false;
+  const std::uint64_t size = image_.size();
   const std::uint64_t wholeEnd = size - size % len;
   // A marked record whose bytes the file already holds is left alone: when nothing differs,
   // nothing is written.
@@ -380,7 +390,7 @@ bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vec
   for (std::size_t i = 0; i < differs.size() && (i + 1) * len <= wholeEnd; ++i) {
     const auto at = static_cast<std::ptrdiff_t>(i * len);
     if (differs[i] && std::equal(bytes.begin() + at, bytes.begin() + at + static_cast<std::ptrdiff_t>(len),
-                                 image.begin() + at)) {
+                                 image_.begin() + at)) {
       differs[i] = false;
       --marked;
     }
@@ -400,6 +410,7 @@ bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vec
       return fail("record " + std::to_string(i + 1) + " is past the end of " + path_.filename().string());
   }
   if (last > static_cast<std::size_t>(kMaxPlayers)) return fail(fullMessage());
+  std::vector<std::uint8_t> image = image_;
   if (end > wholeEnd && size % len != 0) {
     if (!keepStrayTail(size)) return false;
     image.resize(static_cast<std::size_t>(wholeEnd));
@@ -418,7 +429,7 @@ bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vec
               image.begin() + static_cast<std::ptrdiff_t>(i * len));
     i = j;
   }
-  if (!replaceAll(image)) return false;
+  if (!replaceWith(std::move(image))) return false;
   last_ = static_cast<int>(last);
   return true;
 }
@@ -429,8 +440,8 @@ bool deleteRecord(RecordFile& f, int n, const fs::path& backupPath, std::string&
     error = f.path().filename().string() + " is not open for writing";
     return false;
   }
-  std::vector<std::uint8_t> original;
-  if (!f.readImage(original)) {
+  std::span<const std::uint8_t> original;
+  if (!f.viewImage(original)) {
     error = f.error();
     return false;
   }
@@ -446,7 +457,7 @@ bool deleteRecord(RecordFile& f, int n, const fs::path& backupPath, std::string&
   survivors.insert(survivors.end(), at(static_cast<std::size_t>(n)), at(whole));
   // The copy before the deletion goes first: once the new file is in place the old one is gone.
   if (!fileio::replaceFile(backupPath, original, error)) return false;
-  if (!f.replaceAll(survivors)) {
+  if (!f.replaceWith(std::move(survivors))) {
     error = f.error();
     return false;
   }

@@ -57,6 +57,8 @@ class RecordFile {
   bool writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed);
   // Puts a file of exactly these bytes in place, all or nothing.
   bool replaceAll(std::span<const std::uint8_t> bytes);
+  // The same with bytes the file may keep as its copy instead of copying them.
+  bool replaceWith(std::vector<std::uint8_t>&& bytes);
   // Every whole record, in one read.
   bool readAll(std::vector<std::uint8_t>& out);
   // Every byte of the file, stray ones included.
@@ -64,6 +66,8 @@ class RecordFile {
   // Every whole record as the file holds them now, without a copy: valid until the next call on
   // this file.
   bool view(std::span<const std::uint8_t>& records);
+  // Every byte, stray ones included, in the same way.
+  bool viewImage(std::span<const std::uint8_t>& bytes);
 
  private:
   // The file on disk as fstat sees it: when none of this moved, the file holds what it held.

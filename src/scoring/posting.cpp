@@ -170,8 +170,8 @@ bool rerank(State& s, int record) {
 
 bool upscore(State& s, const UpscoreOptions& o) {
   Feedback& fb = s.platform.feedback;
-  std::vector<std::uint8_t> bytes;
-  if (!s.tournamentFile.readAll(bytes)) {
+  std::span<const std::uint8_t> bytes;
+  if (!s.tournamentFile.view(bytes)) {
     fb.message("The players could not be read: " + s.tournamentFile.error(), "Attention", Icon::Warning);
     return false;
   }
