@@ -1,5 +1,7 @@
 #pragma once
 // Generated leagues of a given size in temporary data folders, made once per size and process.
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -47,6 +49,11 @@ struct League {
 };
 
 League& league(int players);
+
+// A benchmark at the two sizes of the table, 1,000 and 32,767 players, in milliseconds.
+inline benchmark::internal::Benchmark* atTableSizes(benchmark::internal::Benchmark* b) {
+  return b->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}
 
 // The floor of every ratio: one read of a tournament file and the decoding of every record.
 std::vector<PlayerRecord> readAndDecode(const std::filesystem::path& file);

@@ -212,22 +212,17 @@ const std::vector<Operation> kOperations = {
 const bool kRegistered = [] {
   for (const Operation& op : kOperations) {
     targets()[op.name] = op.target;
-    benchmark::RegisterBenchmark(
-        op.name,
-        [&op](benchmark::State& st) {
-          static const cli::ScreenlessGui gui;
-          if (std::string(op.name) == "restore") {
-            // restore needs a backup to put back.
-            const Pristine& p = pristine(static_cast<int>(st.range(0)));
-            std::ostringstream ignored;
-            runCli({"--data", p.folder.string(), "backup", (p.folder / "usb").string(), kDemoTournament},
-                   ignored, ignored);
-          }
-          runOperation(st, op);
-        })
-        ->Arg(1000)
-        ->Arg(32767)
-        ->Unit(benchmark::kMillisecond);
+    atTableSizes(benchmark::RegisterBenchmark(op.name, [&op](benchmark::State& st) {
+      static const cli::ScreenlessGui gui;
+      if (std::string(op.name) == "restore") {
+        // restore needs a backup to put back.
+        const Pristine& p = pristine(static_cast<int>(st.range(0)));
+        std::ostringstream ignored;
+        runCli({"--data", p.folder.string(), "backup", (p.folder / "usb").string(), kDemoTournament}, ignored,
+               ignored);
+      }
+      runOperation(st, op);
+    }));
   }
   return true;
 }();
