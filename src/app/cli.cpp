@@ -55,6 +55,15 @@ std::optional<long long> Options::integer(const std::string& name, long long lo,
   return x;
 }
 
+int choice(const std::string& flag, const std::string& value, const std::vector<std::string>& words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == value) return static_cast<int>(i) + 1;
+  }
+  std::string list;
+  for (const auto& w : words) list += (list.empty() ? "" : "|") + w;
+  throw UsageError(flag + " takes " + list);
+}
+
 std::string tournamentName(const std::string& name) {
   if (!isBareFileName(name)) throw Refusal("Bad Filename!");
   return name;

@@ -1,75 +1,10 @@
 // report: runs the report that the results window's "&Continue" would run for the given choices.
-#include <QGuiApplication>
-#include <clocale>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
-
 #include "app/cli_commands.h"
+#include "app/cli_output.h"
 #include "results/results_run.h"
-#include "ui/toolkit/page_renderer.h"
 
 namespace teebrook::cli {
 namespace {
-
-// Keeps the grid and the printed document for the command to write out.
-class CliChannel final : public ReportChannel {
- public:
-  void gridopen(std::shared_ptr<GridModel> grid) override { grid_ = std::move(grid); }
-  void gridcell(int, int) override {}
-  bool print(const PrinterDocument& document) override {
-    document_ = document;
-    printed_ = true;
-    return true;
-  }
-  const GridModel* grid() const { return grid_.get(); }
-  const PrinterDocument* document() const { return printed_ ? &document_ : nullptr; }
-
- private:
-  std::shared_ptr<GridModel> grid_;
-  PrinterDocument document_;
-  bool printed_ = false;
-};
-
-int choice(const std::string& flag, const std::string& value, const std::vector<std::string>& words) {
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] == value) return static_cast<int>(i) + 1;
-  }
-  std::string list;
-  for (const auto& w : words) list += (list.empty() ? "" : "|") + w;
-  throw UsageError(flag + " takes " + list);
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  if (s.size() < tail.size()) return false;
-  std::string end = s.substr(s.size() - tail.size());
-  for (char& ch : end) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return end == tail;
-}
-
-void writeText(Context& c, const std::optional<std::string>& out, const std::string& text) {
-  if (!out) {
-    c.out << text;
-    return;
-  }
-  std::ofstream f(*out, std::ios::binary | std::ios::trunc);
-  if (!f.write(text.data(), static_cast<std::streamsize>(text.size()))) throw Refusal("cannot write " + *out);
-}
-
-// PDF needs fonts, which need a (screenless) GUI application.
-void writePdfFile(const std::string& path, const PrinterDocument& doc) {
-  std::unique_ptr<QGuiApplication> app;
-  if (!QGuiApplication::instance()) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "teebrook-cli";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-  }
-  std::string error;
-  if (!writePdf(path, doc, error)) throw Refusal(error);
-}
 
 int report(Context& c) {
   const Options o(c.args,
@@ -117,17 +52,7 @@ int report(Context& c) {
     c.err << "no report for these choices\n";
     return kDone;
   }
-  const auto out = o.value("--out");
-  if (sel.display) {
-    if (const GridModel* grid = channel.grid())
-      writeText(c, out, out && endsWith(*out, ".csv") ? grid->csv() : grid->text());
-  } else if (const PrinterDocument* doc = channel.document()) {
-    if (out && endsWith(*out, ".pdf")) {
-      writePdfFile(*out, *doc);
-    } else {
-      writeText(c, out, doc->text());
-    }
-  }
+  writeReport(c, channel, sel.display, o.value("--out"));
   // A report that warned (its points could not be saved, an error ended it) has failed.
   return c.feedback.warnings > warnings ? kRefused : kDone;
 }

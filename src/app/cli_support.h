@@ -89,6 +89,9 @@ class Options {
   std::vector<std::string> positional_;
 };
 
+// The position (from 1) of a flag's value among its words, or a usage error listing them.
+int choice(const std::string& flag, const std::string& value, const std::vector<std::string>& words);
+
 // A tournament file name given on the command line: a bare name inside the data folder.
 std::string tournamentName(const std::string& name);
 

@@ -4,6 +4,7 @@
 // and receives the finished printer document.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,25 @@ struct PrintedLine {
 struct PrintedPage {
   std::vector<PrintedLine> lines;
 };
+// Where the pages of a document lie on paper when they must line up with printed stock (label
+// sheets), in inches from the sheet's top-left corner: position p of a page at top + p × linePitch,
+// character column c at left + (c − 1) × charPitch. A page of more than linesPerSheet lines
+// (continuous stock; 0 for none) goes on over further sheets.
+struct SheetLayout {
+  double width = 8.5, height = 11;
+  double top = 0, linePitch = 1.0 / 6;
+  double left = 0, charPitch = 0.1;
+  int linesPerSheet = 0;
+  bool operator==(const SheetLayout&) const = default;
+};
+
 // A printed document: 60 units to the page, one unit a line, the first line at 3.
 struct PrinterDocument {
   std::vector<PrintedPage> pages;
   int fontPoints = 12;
+  int firstLine = 3;  // the position of each page's first line
+  // Set for documents printed on label stock; others are placed on the printable area.
+  std::optional<SheetLayout> sheet;
   // Each line as its characters; a page after the first begins with a line holding a form feed.
   std::string text() const;
 };
@@ -48,6 +64,8 @@ class PagePrinter {
   // A new page when the position is at or below the bottom: one empty line, then the two header
   // lines in bold.
   void pagechk(int bottom, const std::string& header1, const std::string& header2);
+  // The same for a report that repeats no header lines: the new page begins with one empty line.
+  void pagechk(int bottom);
   // Ends a line that is still open.
   void finish();
   int position() const { return position_; }
@@ -122,6 +140,7 @@ class Report {
     printer_.endLine();
   }
   void pagechk(int bottom, const std::string& h1, const std::string& h2) { printer_.pagechk(bottom, h1, h2); }
+  void pagechk(int bottom) { printer_.pagechk(bottom); }
   // prnopen and the title block in bold: the heading behind two blanks, the subtitle and the two
   // column headers.
   void titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2);
@@ -140,6 +159,10 @@ class Report {
   PagePrinter printer_;
   int row_ = 0;
 };
+
+// Sends a finished document to the printer, asking " Check Printer! " while the printer fails;
+// false when the user gave up.
+bool printDocument(State& s, ReportChannel& channel, const PrinterDocument& document);
 
 // The flight choice of the results window, read from the shown text of its flight panel.
 struct FlightChoice {

@@ -40,6 +40,10 @@ bool WindowChannel::print(const PrinterDocument& document) {
   if (printer) return printer(document);
   QPrinter device(QPrinter::HighResolution);
   device.setDocName(QStringLiteral("Teebrook"));
+  if (document.sheet) {
+    device.setFullPage(true);  // label stock is measured from the paper's corner
+    setUpPage(device, document);
+  }
   QPrintPreviewDialog preview(&device, owner_);
   preview.setWindowTitle(QStringLiteral("Print Preview"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, owner_,

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/utilities.h"
+#include "listings/selection_window.h"
 #include "players/roster_window.h"
 #include "results/results_window.h"
 #include "setup/course_window.h"
@@ -400,6 +401,16 @@ void MainWindow::runCommand(MainCommand command) {
       hide();
       adpl_->show();
       state_.platform.feedback.busy(false);
+      return;
+    case Target::Listings:
+      if (!tsel_) {
+        tsel_ = std::make_unique<SelectionWindow>(state_, resizer_);
+        connect(tsel_.get(), &SelectionWindow::hideMain, this, &QWidget::hide);
+        connect(tsel_->frame(), &WindowFrame::closed, this, [this] { show(); });
+      }
+      tsel_->open(tag_);
+      tsel_->show();
+      tsel_->raise();
       return;
     case Target::Settings:
       dflt_ = std::make_unique<SettingsWindow>(state_, resizer_);  // loads the settings anew

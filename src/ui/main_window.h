@@ -20,6 +20,7 @@ namespace teebrook {
 class CourseWindow;
 class ResultsWindow;
 class RosterWindow;
+class SelectionWindow;
 class SettingsWindow;
 class TournamentFileWindow;
 
@@ -49,6 +50,7 @@ class MainWindow : public QMainWindow {
   CourseWindow* courseWindow() const { return tcrs_.get(); }
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
+  SelectionWindow* selectionWindow() const { return tsel_.get(); }
 
   ~MainWindow() override;
 
@@ -104,6 +106,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<CourseWindow> tcrs_;
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
+  std::unique_ptr<SelectionWindow> tsel_;
 };
 
 }  // namespace teebrook

@@ -25,6 +25,8 @@ class WindowFrame : public QObject {
   void finish();
   void centre();
   QLabel* statusPanel() const { return panel_; }
+  // A window opened for different purposes may have a help topic for each.
+  void setHelpTopic(int topic) { helpTopic_ = topic; }
   StatusLine* statusLine() const { return status_; }
 
  signals:
