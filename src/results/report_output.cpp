@@ -169,11 +169,12 @@ bool printDocument(State& s, ReportChannel& channel, const PrinterDocument& docu
   return true;
 }
 
-void Report::titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2) {
+void Report::titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2,
+                        int headingIndent) {
   // Four lines from the top of the first page: no report's page check can fall among them.
   prnopen();
   prnbold(true);
-  prnline("  " + reportHeading());
+  prnline(std::string(static_cast<std::size_t>(headingIndent), ' ') + reportHeading());
   prnline(subtitle);
   prnline(h1);
   prnline(h2);
