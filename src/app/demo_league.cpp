@@ -199,6 +199,24 @@ void playSeason(PlayerRecord& p, double ability, const CourseSpec& c, int rounds
   p.roundsRecorded = static_cast<Int>(std::min(rounds, kRounds));
 }
 
+// The statistics of this week's round, worked out from its hole scores so that the league reads the
+// same whatever the seed: a green in regulation and two putts on a hole at par, one putt on a birdie,
+// a fairway on a par 4 or 5 within a stroke of par, and a sand save on every other par 3 made in par.
+void enterRoundStatistics(PlayerRecord& p, const std::array<Int, 18>& holes, const std::array<Int, 18>& par) {
+  int fairways = 0, greens = 0, sand = 0, putts = 0;
+  for (std::size_t h = 0; h < 18; ++h) {
+    const int over = holes[h] - par[h];
+    greens += over <= 0 ? 1 : 0;
+    putts += over < 0 ? 1 : 2;
+    fairways += par[h] >= 4 && over <= 1 ? 1 : 0;
+    sand += par[h] == 3 && over == 0 && h % 2 == 0 ? 1 : 0;
+  }
+  p.fairwaysHit = static_cast<Int>(fairways);
+  p.greensInReg = static_cast<Int>(greens);
+  p.sandSaves = static_cast<Int>(sand);
+  p.putts = static_cast<Int>(putts);
+}
+
 // Now and then a hole goes far better or worse than a player's game: a holed chip, a ball in the
 // water. Without them the field's lowest scores of a hole are nearly always shared, and Skins
 // would hardly ever have a winner.
@@ -287,6 +305,7 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
           std::clamp<long>(std::lround(par[h] + expected + noise) + strokeOfLuck(dice), 1, 12));
     }
     enterRound(p, holes, s.settings, s.course, today);
+    enterRoundStatistics(p, holes, par);
     played[i] = true;
   }
   if (!writeChangedRecords(s.tournamentFile, players, played)) return s.tournamentFile.error();

@@ -18,10 +18,13 @@
 namespace teebrook {
 
 class CourseWindow;
+class GraphWindow;
+class HistoryWindow;
 class ResultsWindow;
 class RosterWindow;
 class SelectionWindow;
 class SettingsWindow;
+class StatisticsWindow;
 class TournamentFileWindow;
 
 class MainWindow : public QMainWindow {
@@ -51,6 +54,9 @@ class MainWindow : public QMainWindow {
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
   SelectionWindow* selectionWindow() const { return tsel_.get(); }
+  StatisticsWindow* statisticsWindow() const { return stat_.get(); }
+  HistoryWindow* historyWindow() const { return hcpp_.get(); }
+  GraphWindow* graphWindow() const { return graf_.get(); }
 
   ~MainWindow() override;
 
@@ -107,6 +113,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
   std::unique_ptr<SelectionWindow> tsel_;
+  std::unique_ptr<StatisticsWindow> stat_;
+  std::unique_ptr<HistoryWindow> hcpp_;
+  std::unique_ptr<GraphWindow> graf_;
 };
 
 }  // namespace teebrook
