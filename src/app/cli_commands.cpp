@@ -11,6 +11,8 @@ std::map<std::string, Command> allCommands() {
   addPlayerCommands(commands);
   addListingCommands(commands);
   addHistoryCommands(commands);
+  addStatusCommands(commands);
+  addBackupCommands(commands);
   return commands;
 }
 

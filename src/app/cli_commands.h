@@ -17,5 +17,7 @@ void addResultsCommands(std::map<std::string, Command>& commands);
 void addPlayerCommands(std::map<std::string, Command>& commands);
 void addListingCommands(std::map<std::string, Command>& commands);
 void addHistoryCommands(std::map<std::string, Command>& commands);
+void addStatusCommands(std::map<std::string, Command>& commands);
+void addBackupCommands(std::map<std::string, Command>& commands);
 
 }  // namespace teebrook::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/backup.h"
 #include "data/utilities.h"
 #include "scoring/handicap.h"
 #include "scoring/net_scores.h"
@@ -176,6 +177,8 @@ bool upscore(State& s, const UpscoreOptions& o) {
     fb.beep();
     return true;
   }
+  // The reset clears a night's work: a snapshot first makes it one restore away from undone.
+  if ((o.add || o.clear || o.season) && !snapshotBefore(s, "reset", s.tournamentPath)) return false;
   fb.busy(true);
   // Every player's round goes into the same slot, so a player who missed rounds has 0 in them.
   int r = 0;
