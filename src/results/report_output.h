@@ -4,55 +4,19 @@
 // and receives the finished printer document.
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/printed_document.h"
 #include "data/state.h"
 
 namespace teebrook {
 
-// A run of text on a printed line.
-struct Run {
-  std::string text;
-  bool bold = false;
-  bool operator==(const Run&) const = default;
-};
-struct PrintedLine {
-  std::vector<Run> runs;
-  std::string text() const;
-};
-struct PrintedPage {
-  std::vector<PrintedLine> lines;
-};
-// Where the pages of a document lie on paper when they must line up with printed stock (label
-// sheets), in inches from the sheet's top-left corner: position p of a page at top + p × linePitch,
-// character column c at left + (c − 1) × charPitch. A page of more than linesPerSheet lines
-// (continuous stock; 0 for none) goes on over further sheets.
-struct SheetLayout {
-  double width = 8.5, height = 11;
-  double top = 0, linePitch = 1.0 / 6;
-  double left = 0, charPitch = 0.1;
-  int linesPerSheet = 0;
-  bool operator==(const SheetLayout&) const = default;
-};
-
-// A printed document: 60 units to the page, one unit a line, the first line at 3.
-struct PrinterDocument {
-  std::vector<PrintedPage> pages;
-  int fontPoints = 12;
-  int firstLine = 3;  // the position of each page's first line
-  // Set for documents printed on label stock; others are placed on the printable area.
-  std::optional<SheetLayout> sheet;
-  // Each line as its characters; a page after the first begins with a line holding a form feed.
-  std::string text() const;
-};
-
 // The printer page model.
 class PagePrinter {
  public:
-  static constexpr int kFirstLine = 3;
-  static constexpr int kPageHeight = 60;
+  static constexpr int kFirstLine = PrinterDocument::kFirstLine;
+  static constexpr int kPageHeight = PrinterDocument::kUnits;
   void prnopen();
   void prnbold(bool on) { bold_ = on; }
   bool bold() const { return bold_; }

@@ -1,11 +1,11 @@
 // teebrook-cli listing, labels and handicap-report, end to end; and a label sheet's PDF measured.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <regex>
+#include <algorithm>
 
 #include "support/cli_runner.h"
 #include "support/fixtures.h"
+#include "support/pdf_words.h"
 
 namespace teebrook {
 namespace {
@@ -110,37 +110,26 @@ TEST_F(CliListings, LabelSheetPdfLinesUpWithTheStock) {
   const auto r = cli({"labels", "LEAGUE.TNT", "--kind", "handicap", "--stock", "0", "--select", "all",
                       "--out", pdf.string()});
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto html = dir / "labels.html";
-  ASSERT_EQ(std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()), 0)
-      << "pdftotext (poppler-utils) is needed";
-  const auto bytes = test::readBytes(html);
-  const std::string text(bytes.begin(), bytes.end());
-  const std::regex page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(text, m, page));
-  EXPECT_DOUBLE_EQ(std::stod(m[1]), 612);  // a letter sheet
-  EXPECT_DOUBLE_EQ(std::stod(m[2]), 792);
-  struct Word {
-    double x, y;
-    std::string text;
+  const auto pages = test::pdfWords(QString::fromStdString(pdf.string()));
+  ASSERT_EQ(pages.size(), 1u) << "pdftotext (poppler-utils) reads the PDF";
+  EXPECT_NEAR(pages[0].size.width(), 612, 0.5);  // a letter sheet
+  EXPECT_NEAR(pages[0].size.height(), 792, 0.5);
+  const auto& words = pages[0].words;
+  const auto find = [&](const char* text, std::size_t from = 0) {
+    const auto it = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(from), words.end(),
+                                 [&](const auto& w) { return w.first == QString::fromUtf8(text); });
+    return static_cast<std::size_t>(it - words.begin());
   };
-  std::vector<Word> words;
-  const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
-    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
-  ASSERT_GE(words.size(), 8u);
-  // GROUP #  1 08:00 AM over both labels of the first row; the glyphs' tops within a point of the row.
-  EXPECT_EQ(words[0].text, "GROUP");
-  EXPECT_NEAR(words[0].y, 36, 1.0);
-  EXPECT_NEAR(words[0].x, (0.15625 + 0.2) * 72, 1.0);
-  const auto right =
-      std::find_if(words.begin() + 1, words.end(), [](const Word& w) { return w.text == "GROUP"; });
-  ASSERT_NE(right, words.end());
-  EXPECT_NEAR(right->y, 36, 1.0);
-  EXPECT_NEAR(right->x - words[0].x, 4.1875 * 72, 1.0);
-  const auto name = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "JOHN"; });
-  ASSERT_NE(name, words.end());
-  EXPECT_NEAR(name->y, 36 + 12, 1.0);  // the next line, a sixth of an inch lower
+  // GROUP #  1 08:00 AM over both labels of the first row: the glyphs' tops within a point of the
+  // stock's first row, the text a fifth of an inch into each label.
+  const std::size_t left = find("GROUP"), right = find("GROUP", left + 1), name = find("JOHN");
+  ASSERT_LT(right, words.size());
+  ASSERT_LT(name, words.size());
+  EXPECT_NEAR(words[left].second.top(), 36, 1.0);
+  EXPECT_NEAR(words[left].second.left(), (0.15625 + 0.2) * 72, 1.0);
+  EXPECT_NEAR(words[right].second.top(), 36, 1.0);
+  EXPECT_NEAR(words[right].second.left() - words[left].second.left(), 4.1875 * 72, 1.0);
+  EXPECT_NEAR(words[name].second.top(), 36 + 12, 1.0);  // the next line, a sixth of an inch lower
 }
 
 }  // namespace

@@ -3,54 +3,130 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
 
 namespace teebrook {
 namespace {
 
-QFont reportFont(int points) {
-  QFont font(QStringLiteral("Courier New"), points);
+QFont reportFont(double points) {
+  QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  if (!QFontInfo(font).fixedPitch()) {
-    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(points);
-  }
+  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(points);
   return font;
 }
 
-// A document for label stock: every position and column at its place on the sheet, measured from
-// the paper's corner, the characters spaced to the stock's columns.
-void renderOnSheets(QPainter& painter, QPagedPaintDevice& device, const PrinterDocument& document,
-                    const SheetLayout& sheet) {
-  const double dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
-  QFont plain = reportFont(document.fontPoints);
+QFont numberFont(const QFont& report) {
+  QFont f = report;
+  f.setPointSizeF(std::max(6.0, report.pointSizeF() * 0.8));
+  f.setBold(false);
+  return f;
+}
+
+int widestLine(const PrinterDocument& document) {
+  int widest = 0;
+  for (const PrintedPage& page : document.pages) {
+    for (const PrintedLine& line : page.lines)
+      widest = std::max(widest, static_cast<int>(QString::fromStdString(line.text()).size()));
+  }
+  return widest;
+}
+
+}  // namespace
+
+PageSetup pageSetupFor(const PrinterDocument& document) {
+  PageSetup setup;
+  if (document.sheet) {
+    setup.margins = {};
+    setup.centre = false;
+    setup.numberPages = false;
+    setup.sheet = document.sheet;
+  }
+  return setup;
+}
+
+PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup) {
+  if (setup.sheet) {
+    // The stock's own paper, painted from its corner.
+    const SheetLayout& sheet = *setup.sheet;
+    QPageLayout layout(QPageSize(QSizeF(sheet.width, sheet.height), QPageSize::Inch), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+    layout.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(layout);
+    const double dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+    PageGeometry g;
+    g.pointSize = document.fontPoints;
+    g.unit = sheet.linePitch * dpiY;
+    g.pitch = sheet.charPitch * dpiX;
+    g.text = QRectF(sheet.left * dpiX, sheet.top * dpiY, (sheet.width - sheet.left) * dpiX,
+                    g.unit * PrinterDocument::kUnits);
+    g.linesPerSheet = sheet.linesPerSheet;
+    return g;
+  }
+  // Margins: ours, or the printer's where it cannot print as close to the edge.
+  QPageLayout layout = device.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  const QMarginsF least = layout.minimumMargins();
+  layout.setMargins(QMarginsF(
+      std::max(least.left(), setup.margins.left()), std::max(least.top(), setup.margins.top()),
+      std::max(least.right(), setup.margins.right()), std::max(least.bottom(), setup.margins.bottom())));
+  device.setPageLayout(layout);
+  const QRectF area(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+
+  PageGeometry g;
+  g.pointSize = document.fontPoints;
+  const int columns = std::max(setup.columns, widestLine(document));
+  const double width =
+      QFontMetricsF(reportFont(g.pointSize), &device).horizontalAdvance(QLatin1Char('M')) * columns;
+  if (width > area.width())
+    g.pointSize = std::floor(g.pointSize * area.width() / width * 4) / 4;  // quarter points
+  const double charWidth =
+      QFontMetricsF(reportFont(g.pointSize), &device).horizontalAdvance(QLatin1Char('M'));
+  const double numberHeight =
+      setup.numberPages ? QFontMetricsF(numberFont(reportFont(g.pointSize)), &device).height() * 1.5 : 0;
+  g.unit = (area.height() - numberHeight) / PrinterDocument::kUnits;
+  const double textWidth = charWidth * columns;
+  const double left = setup.centre ? (area.width() - textWidth) / 2 : 0;
+  g.text = QRectF(left, 0, textWidth, g.unit * PrinterDocument::kUnits);
+  g.pageNumber = QRectF(0, g.text.bottom(), area.width(), numberHeight);
+  return g;
+}
+
+void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup) {
+  const PageGeometry g = layOutPages(device, document, setup);
+  QPainter painter(&device);
+  QFont plain = reportFont(g.pointSize);
   painter.setFont(plain);
-  const double natural = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  const double pitch = sheet.charPitch * dpiX;
-  plain.setLetterSpacing(QFont::PercentageSpacing, 100 * pitch / natural);
+  const double advance = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
+  const double pitch = g.pitch > 0 ? g.pitch : advance;
+  // Label stock spaces the characters to its columns.
+  if (std::abs(pitch - advance) > 0.01 * advance)
+    plain.setLetterSpacing(QFont::PercentageSpacing, 100 * pitch / advance);
   QFont bold = plain;
   bold.setBold(true);
+  const QFont number = numberFont(plain);
   painter.setFont(plain);
   const double ascent = painter.fontMetrics().ascent();
-  const std::size_t perSheet = static_cast<std::size_t>(std::max(sheet.linesPerSheet, 0));
-  bool first = true;
-  const auto nextSheet = [&] {
-    if (!first) device.newPage();
-    first = false;
-  };
-  for (const PrintedPage& page : document.pages) {
-    nextSheet();
-    for (std::size_t i = 0; i < page.lines.size(); ++i) {
-      if (perSheet > 0 && i > 0 && i % perSheet == 0) nextSheet();
+  const auto perSheet = static_cast<std::size_t>(std::max(g.linesPerSheet, 0));
+  const int pages = static_cast<int>(document.pages.size());
+  for (int p = 0; p < pages; ++p) {
+    if (p > 0) device.newPage();
+    const auto& lines = document.pages[static_cast<std::size_t>(p)].lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (perSheet > 0 && i > 0 && i % perSheet == 0) device.newPage();  // the next fan-fold
       const double position = document.firstLine + static_cast<double>(perSheet > 0 ? i % perSheet : i);
-      const double baseline = (sheet.top + position * sheet.linePitch) * dpiY + ascent;
+      const double baseline = g.text.top() + position * g.unit + ascent;
+      // Each word at its own column: fixed pitch keeps the columns whatever the weight, and no
+      // rounding of a label stock's spacing adds up along the line.
       qsizetype column = 0;
-      for (const Run& run : page.lines[i].runs) {
+      for (const Run& run : lines[i].runs) {
         painter.setFont(run.bold ? bold : plain);
-        // Each word at its own column, so that no rounding of the spacing adds up along a line.
         const QString text = QString::fromStdString(run.text);
         for (qsizetype at = 0; at < text.size();) {
           if (text[at] == QLatin1Char(' ')) {
@@ -59,56 +135,27 @@ void renderOnSheets(QPainter& painter, QPagedPaintDevice& device, const PrinterD
           }
           qsizetype end = at;
           while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
-          const double x = (sheet.left + static_cast<double>(column + at) * sheet.charPitch) * dpiX;
-          painter.drawText(QPointF(x, baseline), text.mid(at, end - at));
+          painter.drawText(QPointF(g.text.left() + static_cast<double>(column + at) * pitch, baseline),
+                           text.mid(at, end - at));
           at = end;
         }
         column += text.size();
       }
     }
-  }
-}
-
-}  // namespace
-
-void setUpPage(QPagedPaintDevice& device, const PrinterDocument& document) {
-  if (!document.sheet) return;
-  device.setPageLayout(
-      QPageLayout(QPageSize(QSizeF(document.sheet->width, document.sheet->height), QPageSize::Inch),
-                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-}
-
-void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document) {
-  QPainter painter(&device);
-  if (document.sheet) {
-    renderOnSheets(painter, device, document, *document.sheet);
-    return;
-  }
-  const QRect page = painter.viewport();
-  const double unit = page.height() / 60.0;
-  QFont plain = reportFont(document.fontPoints);
-  QFont bold = plain;
-  bold.setBold(true);
-  painter.setFont(plain);
-  const double charWidth = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  for (std::size_t p = 0; p < document.pages.size(); ++p) {
-    if (p > 0) device.newPage();
-    const auto& lines = document.pages[p].lines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const double baseline =
-          (document.firstLine + static_cast<double>(i)) * unit + painter.fontMetrics().ascent();
-      double x = 0;
-      for (const Run& run : lines[i].runs) {
-        painter.setFont(run.bold ? bold : plain);
-        const QString text = QString::fromStdString(run.text);
-        painter.drawText(QPointF(x, baseline), text);
-        x += charWidth * text.size();  // fixed pitch: columns line up whatever the weight
-      }
+    if (setup.numberPages) {
+      painter.setFont(number);
+      painter.drawText(g.pageNumber, Qt::AlignHCenter | Qt::AlignBottom,
+                       QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
     }
   }
 }
 
-bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error) {
+void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document) {
+  renderDocument(device, document, pageSetupFor(document));
+}
+
+bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error,
+              QPageSize::PageSizeId paper) {
   QFile probe(QString::fromStdString(path));
   if (!probe.open(QIODevice::WriteOnly)) {
     error = "cannot write " + path + ": " + probe.errorString().toStdString();
@@ -116,11 +163,9 @@ bool writePdf(const std::string& path, const PrinterDocument& document, std::str
   }
   probe.close();
   QPdfWriter pdf(QString::fromStdString(path));
-  pdf.setPageSize(QPageSize(QPageSize::Letter));
-  pdf.setPageMargins(QMarginsF(15, 10, 10, 10), QPageLayout::Millimeter);
+  pdf.setPageSize(QPageSize(paper));
   pdf.setTitle(QStringLiteral("Teebrook"));
   pdf.setCreator(QStringLiteral("Teebrook"));
-  setUpPage(pdf, document);
   renderDocument(pdf, document);
   return true;
 }
