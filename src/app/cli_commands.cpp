@@ -10,6 +10,7 @@ std::map<std::string, Command> allCommands() {
   addResultsCommands(commands);
   addPlayerCommands(commands);
   addListingCommands(commands);
+  addGroupCommands(commands);
   addHistoryCommands(commands);
   addStatusCommands(commands);
   addBackupCommands(commands);

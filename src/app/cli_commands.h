@@ -16,6 +16,7 @@ void addSetupCommands(std::map<std::string, Command>& commands);
 void addResultsCommands(std::map<std::string, Command>& commands);
 void addPlayerCommands(std::map<std::string, Command>& commands);
 void addListingCommands(std::map<std::string, Command>& commands);
+void addGroupCommands(std::map<std::string, Command>& commands);
 void addHistoryCommands(std::map<std::string, Command>& commands);
 void addStatusCommands(std::map<std::string, Command>& commands);
 void addBackupCommands(std::map<std::string, Command>& commands);

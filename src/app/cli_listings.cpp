@@ -2,7 +2,6 @@
 #include <charconv>
 
 #include "app/cli_commands.h"
-#include "app/cli_output.h"
 #include "listings/selection_form.h"
 
 namespace teebrook::cli {
@@ -53,11 +52,11 @@ bool choose(Context& c, const std::string& file, SelectionForm& form, const std:
   return true;
 }
 
-int finish(Context& c, SelectionForm& form, bool display, const std::optional<std::string>& out) {
+int finish(Context& c, SelectionForm& form, const std::optional<std::string>& out) {
   CliChannel channel;
   const int warnings = c.feedback.warnings;
   if (!form.continueOn(channel)) return kRefused;
-  writeReport(c, channel, display, out);
+  writeReport(c, channel, out);
   return c.feedback.warnings > warnings ? kRefused : kDone;
 }
 
@@ -70,13 +69,12 @@ int listing(Context& c) {
   }
   const int order = choice("--order", *o.value("--order"), {"alpha", "handicap"}) - 1;
   const Select select = parseSelect(*o.value("--select"), {"flight:N", "all", "all-flights"});
-  const bool display =
-      choice("--channel", o.value("--channel").value_or("printer"), {"printer", "display"}) == 2;
+  const bool display = displayChannel(o);
   SelectionForm form(c.state);
   if (!choose(c, o.positional()[0], form, "AL", order, select)) return kRefused;
   form.chooseDisplay(display);
   form.doubleSpace = o.has("--double");
-  return finish(c, form, display, o.value("--out"));
+  return finish(c, form, o.value("--out"));
 }
 
 int labels(Context& c) {
@@ -92,7 +90,7 @@ int labels(Context& c) {
   SelectionForm form(c.state);
   if (!choose(c, o.positional()[0], form, "AL", kind, select)) return kRefused;
   form.stock = stock;
-  return finish(c, form, false, o.value("--out"));
+  return finish(c, form, o.value("--out"));
 }
 
 int handicapReport(Context& c) {
@@ -108,7 +106,7 @@ int handicapReport(Context& c) {
   const Select select = parseSelect(*o.value("--select"), {"flight:N", "all", "player:N"});
   SelectionForm form(c.state);
   if (!choose(c, o.positional()[0], form, "HAN", what, select)) return kRefused;
-  return finish(c, form, false, o.value("--out"));
+  return finish(c, form, o.value("--out"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // report: runs the report that the results window's "&Continue" would run for the given choices.
 #include "app/cli_commands.h"
-#include "app/cli_output.h"
+#include "data/data_files.h"
 #include "results/results_run.h"
 
 namespace teebrook::cli {
@@ -31,10 +31,12 @@ int report(Context& c) {
     flightCounter = static_cast<int>(*one.integer("--flight", 1, 299)) + 1;
   }
   const auto highlight = o.integer("--highlight", 0, 7);
-  const std::string channelWord = o.value("--channel").value_or("printer");
-  if (channelWord != "printer" && channelWord != "display")
-    throw UsageError("--channel takes printer|display");
+  const bool display = displayChannel(o);
 
+  // A path that would overwrite a data file is refused before anything runs.
+  if (const auto out = o.value("--out")) {
+    if (auto why = outputRefusal(c.state.dataFolder, *out)) throw Refusal(*why);
+  }
   openForCommand(c, o.positional()[0]);
   ResultsSelection sel(c.state);
   sel.load();
@@ -44,7 +46,7 @@ int report(Context& c) {
   c.state.results.flight = flightCounter;
   if (highlight) sel.highlight = static_cast<int>(*highlight);
   sel.addToTotals = o.has("--add-to-totals");
-  sel.display = channelWord == "display";
+  sel.display = display;
 
   CliChannel channel;
   const int warnings = c.feedback.warnings;
@@ -52,7 +54,7 @@ int report(Context& c) {
     c.err << "no report for these choices\n";
     return kDone;
   }
-  writeReport(c, channel, sel.display, o.value("--out"));
+  writeReport(c, channel, o.value("--out"));
   // A report that warned (its points could not be saved, an error ended it) has failed.
   return c.feedback.warnings > warnings ? kRefused : kDone;
 }

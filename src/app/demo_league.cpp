@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/utilities.h"
+#include "players/groupings.h"
 #include "players/roster_form.h"
 #include "scoring/handicap.h"
 #include "scoring/net_scores.h"
@@ -201,6 +202,13 @@ void playSeason(PlayerRecord& p, double ability, const CourseSpec& c, int rounds
   p.roundsRecorded = static_cast<Int>(std::min(rounds, kRounds));
 }
 
+// Foursomes by handicap, with the tee times of the settings (08:00 AM, every 8 minutes).
+std::optional<std::string> groupDemoPlayers(State& s) {
+  if (!hcapsort(s, 4, GroupMode::Standard).done) return "The demo players could not be grouped.";
+  udfsome(s);
+  return std::nullopt;
+}
+
 // The statistics of this week's round, worked out from its hole scores so that the league reads the
 // same whatever the seed: a green in regulation and two putts on a hole at par, one putt on a birdie,
 // a fairway on a par 4 or 5 within a stroke of par, and a sand save on every other par 3 made in par.
@@ -294,10 +302,6 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
     p.courseNumber = static_cast<Int>(s.currentCourse);
     const double ability = (p.sex == 0 ? 1.0 : 4.0) + 26.0 * std::pow(dice.uniform(), 1.3);
     playSeason(p, ability, course, o.rounds, today, dice);
-    const int g = i / 4 + 1, pos = i % 4 + 1;
-    p.groupNumber = static_cast<Int>(g);
-    p.groupPosition = static_cast<Int>(pos);
-    p.groupSlot = static_cast<Int>((g - 1) * 4 + pos);
     p.flight = 1;
   }
 
@@ -313,6 +317,7 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
   if (!openTournamentFile(s, kDemoTournament).ok) return s.tournamentFile.error();
   bldidx(s);
   autoSetFlights(s, 3);
+  if (auto failed = groupDemoPlayers(s)) return failed;
   players = readPlayers(s);
   std::vector<bool> played(players.size());
   for (std::size_t i = 0; i < players.size(); ++i) {

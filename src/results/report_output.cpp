@@ -66,9 +66,14 @@ void PagePrinter::pagechk(int bottom, const std::string& header1, const std::str
 
 void PagePrinter::pagechk(int bottom) {
   if (position_ < bottom) return;
-  doc_.pages.emplace_back();
-  position_ = kFirstLine;
+  newPage(kFirstLine);
   endLine();
+}
+
+void PagePrinter::newPage(int position) {
+  finish();
+  doc_.pages.emplace_back();
+  position_ = position;
 }
 
 void PagePrinter::finish() {

@@ -30,6 +30,9 @@ class PagePrinter {
   void pagechk(int bottom, const std::string& header1, const std::string& header2);
   // The same for a report that repeats no header lines: the new page begins with one empty line.
   void pagechk(int bottom);
+  // Starts a new page with the vertical position at the given line, for a report that repeats
+  // more than the two header lines of pagechk.
+  void newPage(int position);
   // Ends a line that is still open.
   void finish();
   int position() const { return position_; }
@@ -105,6 +108,8 @@ class Report {
   }
   void pagechk(int bottom, const std::string& h1, const std::string& h2) { printer_.pagechk(bottom, h1, h2); }
   void pagechk(int bottom) { printer_.pagechk(bottom); }
+  void newPage(int position) { printer_.newPage(position); }
+  int position() const { return printer_.position(); }
   // prnopen and the title block in bold: the heading behind two blanks (or the given indent), the
   // subtitle and the two column headers.
   void titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2,

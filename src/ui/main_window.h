@@ -22,6 +22,7 @@ namespace teebrook {
 class BackupWindow;
 class CompetitionStatusWindow;
 class CourseWindow;
+class GroupingsWindow;
 class GraphWindow;
 class HistoryWindow;
 class ResultsWindow;
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow {
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
   SelectionWindow* selectionWindow() const { return tsel_.get(); }
+  GroupingsWindow* groupingsWindow() const { return grps_.get(); }
   StatisticsWindow* statisticsWindow() const { return stat_.get(); }
   HistoryWindow* historyWindow() const { return hcpp_.get(); }
   GraphWindow* graphWindow() const { return graf_.get(); }
@@ -133,6 +135,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
   std::unique_ptr<SelectionWindow> tsel_;
+  std::unique_ptr<GroupingsWindow> grps_;
   std::unique_ptr<StatisticsWindow> stat_;
   std::unique_ptr<HistoryWindow> hcpp_;
   std::unique_ptr<GraphWindow> graf_;

@@ -7,8 +7,10 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/printed_document.h"
 
@@ -46,7 +48,11 @@ PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& docum
 void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup);
 // With the set-up the document asks for.
 void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document);
-// Writes the document as a PDF; false with the reason when the file cannot be written.
+// The document as the bytes of a PDF file (a label sheet on its stock's paper); false with the
+// reason when it cannot be made.
+bool pdfBytes(const PrinterDocument& document, std::vector<std::uint8_t>& out, std::string& error,
+              QPageSize::PageSizeId paper = QPageSize::Letter);
+// Writes the document as a PDF, whole or not at all; false with the reason when the file cannot be written.
 bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error,
               QPageSize::PageSizeId paper = QPageSize::Letter);
 
