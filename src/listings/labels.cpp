@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/utilities.h"
+#include "players/groupings.h"
 
 namespace teebrook {
 namespace {
@@ -59,13 +60,11 @@ std::vector<LabelText> mailingLabels(const std::vector<PlayerRecord>& players,
   return labels;
 }
 
-int teeOffTime(const SettingsRecord& settings, int group) {
-  return toInteger((group - 1) * static_cast<double>(settings.teeInterval) + 0.01 + settings.startTime);
-}
-
 std::vector<LabelText> handicapLabels(const std::vector<PlayerRecord>& players,
                                       const SettingsRecord& settings, const PlayerSelection& selection,
                                       bool threeAcross) {
+  SettingsRecord times = settings;
+  teeTimeDefaults(times);
   std::vector<int> grouped;
   for (int record : recordOrder(players)) {
     const PlayerRecord& p = players[static_cast<std::size_t>(record - 1)];
@@ -81,8 +80,8 @@ std::vector<LabelText> handicapLabels(const std::vector<PlayerRecord>& players,
   labels.reserve(grouped.size());
   for (int record : grouped) {
     const PlayerRecord& p = players[static_cast<std::size_t>(record - 1)];
-    const std::string group =
-        "GROUP #" + fmtint(p.groupNumber, 3) + " " + ampmtime(teeOffTime(settings, p.groupNumber));
+    const std::string group = "GROUP #" + fmtint(p.groupNumber, 3) + " " +
+                              ampmtime(teeOffTime(p.groupNumber, times.teeInterval, times.startTime));
     const std::string handicap = std::to_string(p.handicap);
     if (threeAcross) {
       labels.push_back({group + " HC:" + handicap, name(p)});

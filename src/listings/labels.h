@@ -54,11 +54,9 @@ struct LabelRequest {
 std::vector<LabelText> mailingLabels(const std::vector<PlayerRecord>& players,
                                      const std::vector<int>& nameOrder, const PlayerSelection& selection);
 
-// The tee-off time of a group in minutes after midnight.
-int teeOffTime(const SettingsRecord& settings, int group);
-
 // Handicap labels of the grouped players in slot order ("Single Player": that player only): group
-// and tee time, name, handicap; on three-across stock the handicap shares the first line.
+// and tee time, name, handicap; on three-across stock the handicap shares the first line. The tee
+// times are those of the group list: a start time or interval of 0 is read as its default.
 std::vector<LabelText> handicapLabels(const std::vector<PlayerRecord>& players,
                                       const SettingsRecord& settings, const PlayerSelection& selection,
                                       bool threeAcross);

@@ -96,6 +96,13 @@ TEST_F(CliListings, RefusalsAndUsage) {
       cli({"labels", "LEAGUE.TNT", "--kind", "handicap", "--stock", "3", "--select", "player:3"});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "");
+  // Output never replaces a data file.
+  const auto before = test::folderFiles(dir.path());
+  const auto overData = cli({"labels", "LEAGUE.TNT", "--kind", "mailing", "--stock", "0", "--select", "all",
+                             "--out", (dir / "LEAGUE.TNT").string()});
+  EXPECT_EQ(overData.status, 1);
+  EXPECT_NE(overData.err.find("is one of Teebrook's data files"), std::string::npos) << overData.err;
+  EXPECT_EQ(test::folderFiles(dir.path()), before);
   EXPECT_EQ(cli({"labels", "LEAGUE.TNT", "--kind", "mailing", "--stock", "7", "--select", "all"}).status, 2);
   EXPECT_EQ(cli({"listing", "LEAGUE.TNT", "--order", "alpha", "--select", "player:1"}).status, 2);
   EXPECT_EQ(cli({"handicap-report", "LEAGUE.TNT", "--what", "all", "--select", "all"}).status, 2);

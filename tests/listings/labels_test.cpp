@@ -203,6 +203,9 @@ TEST_F(HandicapLabelsTest, GroupedPlayersInSlotOrderWithTheirTeeTimes) {
   EXPECT_EQ(handicapLabels(players, settings, {Which::SinglePlayer, 0, 4}, true),
             std::vector<LabelText>({{"GROUP #  3 06:15 AM HC:-2", "DI DAVIS"}}));
   EXPECT_TRUE(handicapLabels(players, settings, {Which::SinglePlayer, 0, 3}, false).empty());
+  // Settings without a start time or interval: the group list's 06:00 AM and 7.5 minutes.
+  EXPECT_EQ(handicapLabels(players, SettingsRecord{}, {Which::SinglePlayer, 0, 1}, false)[0][0],
+            "GROUP #  2 06:08 AM");
 }
 
 TEST_F(HandicapLabelsTest, NoGroupsNothingPrinted) {
