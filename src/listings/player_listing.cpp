@@ -1,6 +1,7 @@
 #include "listings/player_listing.h"
 
 #include "data/utilities.h"
+#include "players/group_list.h"
 
 namespace teebrook {
 namespace {
@@ -10,13 +11,7 @@ const std::string kHeader2 = "   ----                        ---  -- ----- --  -
 
 void printedLine(Report& out, const PlayerRecord& p) {
   // The first name without its trailing blanks: they would push a long name past the flight column.
-  out.text("    " + p.lastName.rightTrimmed() + " " + p.firstName.rightTrimmed());
-  out.tab(32);
-  out.text(fmtint(p.flight, 3));
-  out.tab(37);
-  out.text(fmtint(p.handicap, 2));
-  out.tab(41);
-  out.text(fmtdec(p.handicapIndex, 4) + "  " + p.inCompetition.str());
+  rosterLine(out, p.lastName.rightTrimmed() + " " + p.firstName.rightTrimmed(), p);
   const std::string phone = p.phone.rightTrimmed();
   if (!phone.empty()) {
     out.tab(67);

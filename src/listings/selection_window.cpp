@@ -51,18 +51,23 @@ SelectionWindow::SelectionWindow(State& state, Resizer& resizer)
     return c;
   };
   const auto beep = [this] { state_.platform.feedback.beep(); };
+  // A text box that takes the keys of a KeyFilter mode.
+  const auto box = [&](QWidget* parent, const char* name, int length, int keys, long l, long t, long w) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setMaxLength(length);
+    placeTwips(b, l, t, w, 315);
+    new KeyFilter(b, keys, beep);
+    selectAllOnFocus(b);
+    return b;
+  };
   combo1_ = combo(this, "Combo1", 120, 120, 2400);
   combo2_ = combo(this, "Combo2", 2760, 120, 2520);
 
   flightPanel_ = new QGroupBox(QStringLiteral("Flight"), this);
   flightPanel_->setObjectName(QStringLiteral("SSPanel2"));
   placeTwips(flightPanel_, 120, 600, 2400, 700);
-  text2_ = new QLineEdit(flightPanel_);
-  text2_->setObjectName(QStringLiteral("Text2"));
-  text2_->setMaxLength(3);
-  placeTwips(text2_, 120, 280, 800, 315);
-  new KeyFilter(text2_, 1, beep);
-  selectAllOnFocus(text2_);
+  text2_ = box(flightPanel_, "Text2", 3, 1, 120, 280, 800);  // digits only
 
   playerPanel_ = new QFrame(this);
   playerPanel_->setObjectName(QStringLiteral("Panel3D8"));
@@ -71,12 +76,7 @@ SelectionWindow::SelectionWindow(State& state, Resizer& resizer)
   auto* label2 = new QLabel(QStringLiteral("Player"), playerPanel_);
   label2->setObjectName(QStringLiteral("Label2"));
   placeTwips(label2, 120, 240, 700, 285);
-  text1_ = new QLineEdit(playerPanel_);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setMaxLength(15);
-  placeTwips(text1_, 850, 210, 1200, 315);
-  new KeyFilter(text1_, 0, beep);
-  selectAllOnFocus(text1_);
+  text1_ = box(playerPanel_, "Text1", 15, 0, 850, 210, 1200);  // letters, in capitals
   combo4_ = combo(playerPanel_, "Combo4", 2150, 210, 2880);
   combo4_->setFont(listFont());
 

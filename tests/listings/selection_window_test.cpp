@@ -16,6 +16,7 @@ using namespace teebrook;
 using test::child;
 
 namespace {
+// SMITH and BROWN, grouped, with addresses and a posted round, in the main window.
 struct League {
   League() {
     std::vector<PlayerRecord> ps = {test::makePlayer("SMITH", "JOHN", 12),
@@ -29,8 +30,17 @@ struct League {
     run.openTournament(ps);
     run.state.tntLoaded = true;
     loadIndexes(run.state);
+    main = std::make_unique<MainWindow>(run.state, resizer);
+    main->show();
+  }
+  // The selection window as one of the main window's commands opens it.
+  SelectionWindow* open(const char* command) {
+    child<QAction>(main.get(), command)->trigger();
+    return main->selectionWindow();
   }
   test::Started run;
+  Resizer resizer;
+  std::unique_ptr<MainWindow> main;
 };
 
 void rightClick(QWidget* w) {
@@ -43,11 +53,7 @@ class SelectionWindowTest : public QObject {
  private slots:
   void listingsShowAndHideTheirBoxes() {
     League l;
-    Resizer resizer;
-    MainWindow main(l.run.state, resizer);
-    main.show();
-    child<QAction>(&main, "alprn")->trigger();
-    SelectionWindow* w = main.selectionWindow();
+    SelectionWindow* w = l.open("alprn");
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Selection"));
     auto* which = child<QComboBox>(w, "Combo1");
@@ -67,7 +73,7 @@ class SelectionWindowTest : public QObject {
     QTest::keyClicks(child<QLineEdit>(w, "Text2"), QStringLiteral("1x"));  // digits only
     QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QStringLiteral("1"));
     child<QPushButton>(w, "cmd1")->click();
-    QVERIFY(!main.isVisible());
+    QVERIFY(!l.main->isVisible());
     DisplayWindow* disp = w->channel().display();
     QVERIFY(disp && disp->isVisible());
     auto* grid = child<QTableView>(disp, "Grid1");
@@ -113,16 +119,12 @@ class SelectionWindowTest : public QObject {
 
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
-    QVERIFY(main.isVisible());
+    QVERIFY(l.main->isVisible());
   }
 
   void handicapReportLeavesTheWindowBeforePrinting() {
     League l;
-    Resizer resizer;
-    MainWindow main(l.run.state, resizer);
-    main.show();
-    child<QAction>(&main, "prnhh")->trigger();
-    SelectionWindow* w = main.selectionWindow();
+    SelectionWindow* w = l.open("prnhh");
     QVERIFY(w && w->isVisible());
     QCOMPARE(child<QComboBox>(w, "Combo1")->count(), 3);
     QCOMPARE(child<QComboBox>(w, "Combo2")->itemText(0), QStringLiteral("Handicap Summary"));
@@ -142,7 +144,7 @@ class SelectionWindowTest : public QObject {
     child<QPushButton>(w, "cmd1")->click();
     QVERIFY(!windowShown);
     QCOMPARE(lines, std::size_t{7});
-    QVERIFY(main.isVisible());
+    QVERIFY(l.main->isVisible());
   }
 };
 
