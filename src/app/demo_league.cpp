@@ -306,7 +306,7 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
   }
 
   fillSettings(s.settings);
-  writeSettings(s);
+  saveSettings(s);
   RecordFile file;
   if (!file.open(s.pathOf(kDemoTournament), kPlayerLength) || !file.writeRun(1, encodeAll(players))) {
     return file.error();

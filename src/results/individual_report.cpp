@@ -172,7 +172,7 @@ void summary(State& s, Report& out, const std::vector<PlayerRecord>& players, in
 HoleCounts holestat(State& s, const std::vector<PlayerRecord>& players, int flight) {
   HoleCounts counts;
   s.settings.avgHoleScores.fill(0);
-  writeSettings(s);
+  saveSettings(s);
   if (players.empty()) {
     s.platform.feedback.beep();
     return counts;
@@ -199,7 +199,7 @@ HoleCounts holestat(State& s, const std::vector<PlayerRecord>& players, int flig
     }
   }
   s.settings.avgPlayers = toInteger(counted);
-  writeSettings(s);
+  saveSettings(s);
   return counts;
 }
 
