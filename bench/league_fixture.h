@@ -5,6 +5,7 @@
 
 #include "data/state.h"
 #include "data/system_services.h"
+#include "results/report_output.h"
 
 namespace teebrook::bench {
 
@@ -30,5 +31,18 @@ struct League {
 };
 
 League& league(int players);
+
+// A report channel that keeps the grid and counts the printed pages.
+class DiscardChannel final : public ReportChannel {
+ public:
+  void gridopen(std::shared_ptr<GridModel> g) override { grid = std::move(g); }
+  void gridcell(int, int) override {}
+  bool print(const PrinterDocument& d) override {
+    pages = d.pages.size();
+    return true;
+  }
+  std::shared_ptr<GridModel> grid;
+  std::size_t pages = 0;
+};
 
 }  // namespace teebrook::bench

@@ -9,18 +9,6 @@
 namespace teebrook::bench {
 namespace {
 
-class DiscardChannel final : public ReportChannel {
- public:
-  void gridopen(std::shared_ptr<GridModel> g) override { grid = std::move(g); }
-  void gridcell(int, int) override {}
-  bool print(const PrinterDocument& d) override {
-    pages = d.pages.size();
-    return true;
-  }
-  std::shared_ptr<GridModel> grid;
-  std::size_t pages = 0;
-};
-
 // A league with a round of scores for everybody.
 League& scored(int players) {
   League& l = league(players);

@@ -5,6 +5,8 @@
 
 #include "data/utilities.h"
 #include "results/individual_report.h"
+#include "results/round_robin.h"
+#include "results/season_reports.h"
 
 namespace teebrook {
 
@@ -29,6 +31,19 @@ bool runResults(State& s, ReportChannel& channel, const ResultsSelection& choice
         return true;
       case ReportKind::GrossNet:
         gnrpt(s, channel, r);
+        return true;
+      case ReportKind::MultipleRounds:
+      case ReportKind::QuotaMultipleRounds:
+        mrrpt(s, channel, r);
+        return true;
+      case ReportKind::MultipleRoundsHidden:
+        mrhhrpt(s, channel, r);
+        return true;
+      case ReportKind::MultipleRoundsGrossNet:
+        mrgnrpt(s, channel, r);
+        return true;
+      case ReportKind::RoundRobin:
+        rrobin(s, channel, r, choices.grouping() == 3 ? RobinMode::Standings : RobinMode::Match);
         return true;
       default:
         return false;
