@@ -1,6 +1,7 @@
 // The round robin and the seasonal reports on whole leagues, to the printer's document and to the grid.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 
 #include "league_fixture.h"
@@ -37,8 +38,10 @@ League& robinLeague(int players) {
   return l;
 }
 
-template <class Run>
-void run(benchmark::State& st, int competition, int sort, const char* flight, char channel, Run report) {
+using ReportFunction = std::function<void(State&, ReportChannel&, const ReportRequest&)>;
+
+void run(benchmark::State& st, int competition, int sort, const char* flight, char channel,
+         const ReportFunction& report) {
   League& l = robinLeague(static_cast<int>(st.range(0)));
   ReportRequest r;
   r.competition = competition;
@@ -52,60 +55,24 @@ void run(benchmark::State& st, int competition, int sort, const char* flight, ch
   }
 }
 
-void BM_robinMatchPrinter(benchmark::State& st) {
-  run(st, 7, 1, "Total Field", 'P',
-      [](State& s, ReportChannel& ch, const ReportRequest& r) { rrobin(s, ch, r, RobinMode::Match); });
-}
-void BM_robinMatchDisplay(benchmark::State& st) {
-  run(st, 7, 2, "Total Field", 'D',
-      [](State& s, ReportChannel& ch, const ReportRequest& r) { rrobin(s, ch, r, RobinMode::Match); });
-}
-void BM_robinStandingsPrinter(benchmark::State& st) {
-  run(st, 7, 1, "Total Field", 'P',
-      [](State& s, ReportChannel& ch, const ReportRequest& r) { rrobin(s, ch, r, RobinMode::Standings); });
-}
-void BM_robinStandingsDisplay(benchmark::State& st) {
-  run(st, 7, 1, "Total Field", 'D',
-      [](State& s, ReportChannel& ch, const ReportRequest& r) { rrobin(s, ch, r, RobinMode::Standings); });
-}
-void BM_seasonStandardPrinter(benchmark::State& st) {
-  run(st, 1, 1, "Total Field", 'P', mrrpt);
-}
-void BM_seasonStandardAllFlightsDisplay(benchmark::State& st) {
-  run(st, 1, 2, "All Flights", 'D', mrrpt);
-}
-void BM_seasonCallawayAllFlightsPrinter(benchmark::State& st) {
-  run(st, 2, 2, "All Flights", 'P', mrrpt);
-}
-void BM_seasonQuotaDisplay(benchmark::State& st) {
-  run(st, 4, 2, "Total Field", 'D', mrrpt);
-}
-void BM_seasonHiddenPrinter(benchmark::State& st) {
-  run(st, 5, 2, "Total Field", 'P', mrhhrpt);
-}
-void BM_seasonHiddenDisplay(benchmark::State& st) {
-  run(st, 5, 2, " 2", 'D', mrhhrpt);
-}
-void BM_seasonGrossNetPrinter(benchmark::State& st) {
-  run(st, 1, 3, "Total Field", 'P', mrgnrpt);
-}
-void BM_seasonGrossNetAllFlightsDisplay(benchmark::State& st) {
-  run(st, 2, 3, "All Flights", 'D', mrgnrpt);
+ReportFunction robin(RobinMode mode) {
+  return [mode](State& s, ReportChannel& ch, const ReportRequest& r) { rrobin(s, ch, r, mode); };
 }
 
-#define SEASON_BENCHMARK(b) BENCHMARK(b)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)
-SEASON_BENCHMARK(BM_robinMatchPrinter);
-SEASON_BENCHMARK(BM_robinMatchDisplay);
-SEASON_BENCHMARK(BM_robinStandingsPrinter);
-SEASON_BENCHMARK(BM_robinStandingsDisplay);
-SEASON_BENCHMARK(BM_seasonStandardPrinter);
-SEASON_BENCHMARK(BM_seasonStandardAllFlightsDisplay);
-SEASON_BENCHMARK(BM_seasonCallawayAllFlightsPrinter);
-SEASON_BENCHMARK(BM_seasonQuotaDisplay);
-SEASON_BENCHMARK(BM_seasonHiddenPrinter);
-SEASON_BENCHMARK(BM_seasonHiddenDisplay);
-SEASON_BENCHMARK(BM_seasonGrossNetPrinter);
-SEASON_BENCHMARK(BM_seasonGrossNetAllFlightsDisplay);
+#define SEASON_BENCHMARK(name, ...) \
+  BENCHMARK_CAPTURE(run, name, __VA_ARGS__)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)
+SEASON_BENCHMARK(robinMatchPrinter, 7, 1, "Total Field", 'P', robin(RobinMode::Match));
+SEASON_BENCHMARK(robinMatchDisplay, 7, 2, "Total Field", 'D', robin(RobinMode::Match));
+SEASON_BENCHMARK(robinStandingsPrinter, 7, 1, "Total Field", 'P', robin(RobinMode::Standings));
+SEASON_BENCHMARK(robinStandingsDisplay, 7, 1, "Total Field", 'D', robin(RobinMode::Standings));
+SEASON_BENCHMARK(standardPrinter, 1, 1, "Total Field", 'P', mrrpt);
+SEASON_BENCHMARK(standardAllFlightsDisplay, 1, 2, "All Flights", 'D', mrrpt);
+SEASON_BENCHMARK(callawayAllFlightsPrinter, 2, 2, "All Flights", 'P', mrrpt);
+SEASON_BENCHMARK(quotaDisplay, 4, 2, "Total Field", 'D', mrrpt);
+SEASON_BENCHMARK(hiddenPrinter, 5, 2, "Total Field", 'P', mrhhrpt);
+SEASON_BENCHMARK(hiddenOneFlightDisplay, 5, 2, " 2", 'D', mrhhrpt);
+SEASON_BENCHMARK(grossNetPrinter, 1, 3, "Total Field", 'P', mrgnrpt);
+SEASON_BENCHMARK(grossNetAllFlightsDisplay, 2, 3, "All Flights", 'D', mrgnrpt);
 
 }  // namespace
 }  // namespace teebrook::bench

@@ -42,33 +42,32 @@ void gridRow(Report& out, const PlayerRecord& p, bool match) {
   if (match) out.gridcell(row, 6, std::to_string(rounded(p.netTotal)));
 }
 
-void matchLine(Report& out, const PlayerRecord& p, bool net) {
-  std::string line = " " + ansiToUtf8(p.lastName.raw().substr(0, 9)) + " " +
-                     ansiToUtf8(p.firstName.raw().substr(0, 1)) + ".";
-  for (Int h : net ? p.netHoleScores : p.holeScores) line += fmtint(h, 3);
-  out.text(line);
+// The end of a player line: bold text, the handicap in normal weight, bold text.
+void handicapBetween(Report& out, const std::string& before, const PlayerRecord& p,
+                     const std::string& after) {
   out.prnbold(true);
-  out.text(" " + fmtint(rounded(net ? p.netTotal : p.grossTotal), 3) + " ");
+  out.text(before);
   out.prnbold(false);
   out.text(fmtint(p.handicap, 2));
   out.prnbold(true);
-  out.text(" " + fmtdec(p.robinPoints, 5));
+  out.text(after);
   out.endLine();
   out.prnbold(false);
   pagechk(out);
 }
 
+void matchLine(Report& out, const PlayerRecord& p, bool net) {
+  std::string line = " " + ansiToUtf8(p.lastName.raw().substr(0, 9)) + " " +
+                     ansiToUtf8(p.firstName.raw().substr(0, 1)) + ".";
+  for (Int h : net ? p.netHoleScores : p.holeScores) line += fmtint(h, 3);
+  out.text(line);
+  handicapBetween(out, " " + fmtint(rounded(net ? p.netTotal : p.grossTotal), 3) + " ", p,
+                  " " + fmtdec(p.robinPoints, 5));
+}
+
 void standingsLine(Report& out, const PlayerRecord& p) {
   out.text(" " + p.lastName.str() + " " + p.firstName.str());
-  out.prnbold(true);
-  out.text(" ");
-  out.prnbold(false);
-  out.text(fmtint(p.handicap, 2));
-  out.prnbold(true);
-  out.text("    " + fmtdec(p.robinTotal, 5));
-  out.endLine();
-  out.prnbold(false);
-  pagechk(out);
+  handicapBetween(out, " ", p, "    " + fmtdec(p.robinTotal, 5));
 }
 
 // Scores the pairs at positions (1, 2), (3, 4), ... of the slot lists, up to position n, and stores

@@ -160,9 +160,27 @@ int gridPlayer(Report& out, int placeColumn, int place, const std::string& name,
   return row;
 }
 
+// A total line: on the printer in bold (left on), the sums from the column; on the grid a row.
+void totalLine(Report& out, const std::string& printed, int column, const std::string& shown, long long gross,
+               long long net) {
+  if (out.printer()) {
+    out.prnbold(true);
+    out.text(printed);
+    out.tab(column);
+    out.text(fmtint(gross, 5) + fmtint(net, 6));
+    out.endLine();
+    return;
+  }
+  const int row = out.nextRow();
+  out.gridcell(row, 2, shown);
+  out.gridcell(row, 4, std::to_string(gross));
+  out.gridcell(row, 6, std::to_string(net));
+}
+
 struct SeasonRun {
   std::vector<PlayerRecord> players;
   Flights flights;
+  Seasonal c;
 };
 
 // Reads the players; false (and nothing shown) when the file holds none.
@@ -172,6 +190,7 @@ bool start(State& s, const ReportRequest& r, SeasonRun& run) {
   if (run.players.empty()) return false;
   s.platform.feedback.busy(true);
   run.flights = flightsOf(r.flightText, run.players);
+  run.c.competition = r.competition;
   return true;
 }
 
@@ -204,8 +223,7 @@ void mrrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   if (!start(s, r, run)) return;
   const auto& players = run.players;
   const Flights& flights = run.flights;
-  Seasonal c;
-  c.competition = r.competition;
+  Seasonal& c = run.c;
   c.net = r.sort == 2 || r.competition == 2;
   c.label = r.competition == 2 ? "Callaway-M " : r.competition == 4 ? "Quota Points-M" : "Standard-M ";
   Report out(s, channel, r.channel);
@@ -259,19 +277,8 @@ void mrrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
         grossSum += c.gross(p);
         netSum += c.netTotal(p);
       }
-      if (out.printer()) {
-        // Bold stays on, so the next flight's separator is bold too.
-        out.prnbold(true);
-        out.text("   Total");
-        out.tab(64);
-        out.text(fmtint(grossSum, 5) + fmtint(netSum, 6));
-        out.endLine();
-      } else {
-        const int row = out.nextRow();
-        out.gridcell(row, 2, " Total");
-        out.gridcell(row, 4, std::to_string(grossSum));
-        out.gridcell(row, 6, std::to_string(netSum));
-      }
+      // Bold stays on, so the next flight's separator is bold too.
+      totalLine(out, "   Total", 64, " Total", grossSum, netSum);
     }
   }
   finish(s, out);
@@ -350,20 +357,7 @@ void mrhhrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
     out.prnbold(false);
     pagechk(out);
   }
-  if (flight != 0) {
-    if (out.printer()) {
-      out.prnbold(true);
-      out.text(" ");
-      out.tab(65);
-      out.text(fmtint(grossSum, 5) + fmtint(hiddenSum, 6));
-      out.endLine();
-    } else {
-      const int row = out.nextRow();
-      out.gridcell(row, 2, "Total");
-      out.gridcell(row, 4, std::to_string(grossSum));
-      out.gridcell(row, 6, std::to_string(hiddenSum));
-    }
-  }
+  if (flight != 0) totalLine(out, " ", 65, "Total", grossSum, hiddenSum);
   finish(s, out);
 }
 
@@ -372,8 +366,7 @@ void mrgnrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   if (!start(s, r, run)) return;
   const auto& players = run.players;
   const Flights& flights = run.flights;
-  Seasonal c;
-  c.competition = r.competition;
+  Seasonal& c = run.c;
   c.label = r.competition == 2 ? " Callaway-M " : r.competition == 5 ? " Hidden Hole-M" : " Standard-M ";
   const bool hidden = r.competition == 5;
   Report out(s, channel, r.channel);
