@@ -6,6 +6,7 @@
 
 #include "app/cli_commands.h"
 #include "app/cli_support.h"
+#include "app/cli_usage.h"
 #include "data/system_services.h"
 #include "data/utilities.h"
 #include "ui/toolkit/qt_instance_lock.h"
@@ -83,19 +84,6 @@ int playerNumber(Context& c, const std::string& text) {
 
 namespace {
 
-constexpr const char* kUsageText =
-    "usage: teebrook-cli [--data DIR] [--date MM-DD-YYYY] [--seed N] COMMAND [ARGS]\n"
-    "commands: init, dump settings|courses|players FILE, settings set FIELD=VALUE ...,\n"
-    "          demo [--players N] [--rounds R],\n"
-    "          score FILE N --holes H1,...,H18 | --total T, clear-score FILE N,\n"
-    "          reset FILE [--add] [--clear] [--update] [--season],\n"
-    "          course add NAME|edit N|delete N|list [course flags],\n"
-    "          tournament new NAME|open FILE [--course N], tournament list|delete NAME,\n"
-    "          report FILE --competition C --sort S --grouping G --flight F [--highlight N]\n"
-    "                 [--add-to-totals [--again]] [--channel printer|display] [--out PATH],\n"
-    "          player add FILE|edit FILE N|delete FILE N [player flags], import players FILE CSV,\n"
-    "          flights FILE --auto N|--manual|--limits L1,...,L9\n";
-
 std::optional<Date> parseDate(const std::string& s) {
   int m = 0, d = 0, y = 0;
   char a = 0, b = 0;
@@ -119,7 +107,15 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
       const std::string& a = args[i];
       if (a == "--help") {
-        out << kUsageText;
+        out << helpText(cliHelp());
+        return kDone;
+      }
+      if (a == "--manpage") {  // for the package: the manual page from the same help
+        out << manPage(cliHelp(), TEEBROOK_VERSION, TEEBROOK_DATE);
+        return kDone;
+      }
+      if (a == "--version") {
+        out << "teebrook-cli " << TEEBROOK_VERSION << '\n';
         return kDone;
       }
       if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
@@ -141,14 +137,14 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (i >= args.size()) throw UsageError("no command given");
   } catch (const UsageError& e) {
-    err << "teebrook-cli: " << e.what() << '\n' << kUsageText;
+    err << "teebrook-cli: " << e.what() << '\n' << kUsageLine;
     return kUsage;
   }
 
   const auto commands = allCommands();
   const auto command = commands.find(args[i]);
   if (command == commands.end()) {
-    err << "teebrook-cli: unknown command " << args[i] << '\n' << kUsageText;
+    err << "teebrook-cli: unknown command " << args[i] << '\n' << kUsageLine;
     return kUsage;
   }
 

@@ -6,9 +6,11 @@
 #include <cstdio>
 
 #include "app/demo_league.h"
+#include "app/program_arguments.h"
 #include "data/state.h"
 #include "data/system_services.h"
 #include "data/utilities.h"
+#include "setup/tournament_files.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/help_window.h"
 #include "ui/toolkit/qt_feedback.h"
@@ -17,22 +19,38 @@
 using namespace teebrook;
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  // Numbers in the data files and reports are written with a decimal point whatever the desktop's locale.
-  std::setlocale(LC_NUMERIC, "C");
-  std::filesystem::path folder = defaultDataFolder();
-  bool demo = false;
-  const QStringList args = QApplication::arguments();
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    if (args[i] == QStringLiteral("--data") && i + 1 < args.size()) {
-      folder = std::filesystem::path(args[++i].toStdString());
-    } else if (args[i] == QStringLiteral("--demo")) {
-      demo = true;
-    } else {
-      std::fprintf(stderr, "usage: teebrook [--data DIR] [--demo]\n");
-      return 2;
+  // --help and --version answer before any window system is needed.
+  const std::vector<std::string> raw(argv + 1, argv + argc);
+  for (const std::string& a : raw) {
+    if (a == "--help") {
+      std::fputs(helpText(programHelp()).c_str(), stdout);
+      return 0;
+    }
+    if (a == "--manpage") {  // for the package: the manual page from the same help
+      std::fputs(manPage(programHelp(), TEEBROOK_VERSION, TEEBROOK_DATE).c_str(), stdout);
+      return 0;
+    }
+    if (a == "--version") {
+      std::printf("teebrook %s\n", TEEBROOK_VERSION);
+      return 0;
     }
   }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Teebrook"));
+  QApplication::setApplicationVersion(QStringLiteral(TEEBROOK_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.teebrook.Teebrook"));
+  // Numbers in the data files and reports are written with a decimal point whatever the desktop's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  std::vector<std::string> rest;  // the arguments Qt left for us
+  const QStringList qargs = QApplication::arguments();
+  for (qsizetype i = 1; i < qargs.size(); ++i) rest.push_back(qargs[i].toStdString());
+  const ProgramArguments args = parseProgramArguments(rest, std::filesystem::current_path());
+  if (!args.error.empty()) {
+    std::fprintf(stderr, "teebrook: %s\n%s", args.error.c_str(), helpText(programHelp()).c_str());
+    return 2;
+  }
+  std::filesystem::path folder = args.dataFolder.value_or(defaultDataFolder());
+  const bool demo = args.demo;
   if (demo) folder /= "demo";
 
   QtFeedback feedback;
@@ -63,6 +81,8 @@ int main(int argc, char** argv) {
       useStoredCourse(state);
       bldidx(state);
     }
+  } else if (!args.tournament.empty()) {
+    openTournamentAtStart(state, args.tournament);
   }
 
   Resizer resizer;

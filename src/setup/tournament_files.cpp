@@ -211,4 +211,16 @@ TournamentFileForm::Result TournamentFileForm::continueOn() {
   return Result::Opened;
 }
 
+bool openTournamentAtStart(State& s, const std::string& name) {
+  TournamentFileForm form(s);
+  form.activate();
+  const auto file = findFileNoCase(s, name);
+  if (!file) {
+    s.platform.feedback.message("File Not Found!", "Attention", Icon::Warning);
+    return false;
+  }
+  form.chooseFile(*file);
+  return form.continueOn() == TournamentFileForm::Result::Opened;
+}
+
 }  // namespace teebrook

@@ -28,6 +28,11 @@ CompletedName completeName(const std::string& typed);
 // allowance; then the indexes are built.
 bool openExistingTournament(State& s, const std::string& name, int course);
 
+// Opens a tournament file of the data folder at start-up (a file given to the program, opened from the
+// file manager) as choosing it in the tournament file window and pressing Continue would: the course
+// its first player stores is attached. False, with the window's message given, when it cannot be.
+bool openTournamentAtStart(State& s, const std::string& name);
+
 class TournamentFileForm {
  public:
   enum class Result { Stay, Closed, Opened };

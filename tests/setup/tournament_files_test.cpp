@@ -93,6 +93,17 @@ TEST_F(FileFormTest, OpeningRecomputesHandicapsFromTheIndex) {
   EXPECT_EQ(run.players()[0].handicap, 11);  // 14 × 0.8 = 11.2
 }
 
+TEST_F(FileFormTest, OpenedAtStartAsTheWindowWould) {
+  // A file given to the program (from the file manager) opens on the course its first player stores.
+  ASSERT_TRUE(openTournamentAtStart(run.state, "LEAGUE.TNT"));
+  EXPECT_EQ(run.state.tournamentPath, "league.tnt");
+  EXPECT_EQ(run.state.currentCourse, 1);
+  EXPECT_EQ(run.players()[0].handicap, 14);
+
+  EXPECT_FALSE(openTournamentAtStart(run.state, "GONE.TNT"));
+  EXPECT_EQ(run.fakes.feedback.messages.back().text, "File Not Found!");
+}
+
 TEST_F(FileFormTest, NewNames) {
   form.activate();
   form.newName = "spring";
