@@ -125,7 +125,8 @@ void rrobin(State& s, ReportChannel& channel, const ReportRequest& r, RobinMode 
   const PlayerRecord& first = players.front();
   const int n = std::max<int>(first.robinSize, 0);
   const bool match = mode == RobinMode::Match;
-  if (match && r.addToTotals && first.robinAdded.is("Y") &&
+  // The question comes before either mode runs, so the standings ask it too when the box is ticked.
+  if (r.addToTotals && first.robinAdded.is("Y") &&
       fb.ask(kTotalsAlreadyUpdated, "Attention", Buttons::YesNo, Icon::Question) == Answer::Yes) {
     return;
   }
