@@ -1,7 +1,6 @@
 #include "results/season_reports.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "data/utilities.h"
 
@@ -88,6 +87,18 @@ std::vector<int> recordsWhere(const std::vector<PlayerRecord>& players, Take tak
     if (take(players[i])) records.push_back(static_cast<int>(i) + 1);
   }
   return records;
+}
+
+// The records of a ranking split by flight, each flight's in ranking order: entry f holds flight f
+// (1 to highest); players of other flights are left out.
+std::vector<std::vector<int>> byFlight(const std::vector<PlayerRecord>& players,
+                                       const std::vector<int>& order, int highest) {
+  std::vector<std::vector<int>> flights(static_cast<std::size_t>(std::max(highest, 0)) + 1);
+  for (int record : order) {
+    const int f = playerOf(players, record).flight;
+    if (f >= 1 && f <= highest) flights[static_cast<std::size_t>(f)].push_back(record);
+  }
+  return flights;
 }
 
 // R: the most rounds any player has recorded.
@@ -258,6 +269,7 @@ void mrrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
       if (p.seasonGross > 1 && (flights.one == 0 || p.flight == flights.one)) write(p, ++place);
     }
   } else {
+    const auto flightOrders = byFlight(players, order, flights.highest);
     for (int f = 1; f <= flights.highest; ++f) {
       const std::string number = numtext(static_cast<long long>(f));
       if (f > 1) {
@@ -270,9 +282,9 @@ void mrrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
       }
       int place = 0;
       long long grossSum = 0, netSum = 0;
-      for (int record : order) {
+      for (int record : flightOrders[static_cast<std::size_t>(f)]) {
         const PlayerRecord& p = playerOf(players, record);
-        if (!(p.seasonGross > 0) || p.flight != f) continue;
+        if (!(p.seasonGross > 0)) continue;
         write(p, ++place);
         grossSum += c.gross(p);
         netSum += c.netTotal(p);
@@ -404,13 +416,14 @@ void mrgnrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
     roundLine(out, values, rounds > 12);
     totalsEnd(out, c.gross(p), c.netTotal(p));
   };
-  const auto inFlight = [&](int f) {
-    return [&players, f](int record) { return f == 0 || playerOf(players, record).flight == f; };
-  };
+  // The candidates of one flight (or of the whole field) keep their ranking order.
+  const int highest = std::max(flights.highest, flights.one);
+  const auto grossByFlight = byFlight(players, grossOrder, highest);
+  const auto netByFlight = byFlight(players, netOrder, highest);
   const auto run1 = [&](int f) {
-    std::vector<int> gross, net;
-    std::copy_if(grossOrder.begin(), grossOrder.end(), std::back_inserter(gross), inFlight(f));
-    std::copy_if(netOrder.begin(), netOrder.end(), std::back_inserter(net), inFlight(f));
+    if (f < 0) return;  // no such flight
+    const std::vector<int>& gross = f == 0 ? grossOrder : grossByFlight[static_cast<std::size_t>(f)];
+    const std::vector<int>& net = f == 0 ? netOrder : netByFlight[static_cast<std::size_t>(f)];
     pickInTurn(
         gross, net, players.size(), [&](int rec) { return playerOf(players, rec).seasonGross > 0; },
         [&](int rec) { return playerOf(players, rec).seasonGross > 1; }, write);
