@@ -4,6 +4,8 @@
 #include "app/demo_league.h"
 #include "league_fixture.h"
 #include "results/individual_report.h"
+#include "results/quota_report.h"
+#include "results/skins_report.h"
 #include "scoring/score_entry.h"
 
 namespace teebrook::bench {
@@ -21,6 +23,7 @@ League& scored(int players) {
     for (std::size_t i = 0; i < ps.size(); ++i) {
       PlayerRecord& p = ps[i];
       for (std::size_t h = 0; h < 18; ++h) p.holeScores[h] = static_cast<Int>(3 + (i * 7 + h * 3) % 5);
+      for (std::size_t h = 0; h < 18; ++h) p.netHoleScores[h] = static_cast<Int>(2 + (i * 5 + h * 7) % 5);
       int g = 0;
       for (Int v : p.holeScores) g += v;
       p.grossTotal = g + (i % 97) * 0.0001;
@@ -63,12 +66,51 @@ void BM_grossNetPrinter(benchmark::State& st) {
 void BM_grossNetDisplay(benchmark::State& st) {
   run(st, 1, 3, true, 'D');
 }
+// Skins and Quota Points: the reports that read every player once and those that walk the groups.
+void runReport(benchmark::State& st, void (*report)(State&, ReportChannel&, const ReportRequest&), int sort,
+               const char* flight, char channel) {
+  League& l = scored(static_cast<int>(st.range(0)));
+  ReportRequest r;
+  r.sort = sort;
+  r.flightText = flight;
+  r.channel = channel;
+  for (auto _ : st) {
+    DiscardChannel ch;
+    report(*l.state, ch, r);
+    benchmark::DoNotOptimize(ch.pages);
+  }
+}
+void BM_skinsPrinter(benchmark::State& st) {
+  runReport(st, skinrpt, 1, "All Flights", 'P');
+}
+void BM_skinsDisplay(benchmark::State& st) {
+  runReport(st, skinrpt, 2, "Total Field", 'D');
+}
+void BM_quotaPrinter(benchmark::State& st) {
+  runReport(st, qptrpt, 1, "All Flights", 'P');
+}
+void BM_quotaDisplay(benchmark::State& st) {
+  runReport(st, qptrpt, 2, "Total Field", 'D');
+}
+void BM_quotaGroupsPrinter(benchmark::State& st) {
+  runReport(st, qgrprpt, 1, "Total Field", 'P');
+}
+void BM_quotaGroupsDisplay(benchmark::State& st) {
+  runReport(st, qgrprpt, 2, "Total Field", 'D');
+}
+
 BENCHMARK(BM_standardNetPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_standardNetDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_callawayPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_callawayDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_grossNetPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_grossNetDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_skinsPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_skinsDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_quotaPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_quotaDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_quotaGroupsPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_quotaGroupsDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace teebrook::bench

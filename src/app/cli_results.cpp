@@ -119,6 +119,7 @@ int report(Context& c) {
   const bool again = o.has("--again");
   if (again) c.feedback.answers[kTotalsAlreadyUpdated] = Answer::No;
   CliChannel channel;
+  const int warnings = c.feedback.warnings;
   if (!runResults(c.state, channel, sel)) {
     c.err << "no report for these choices\n";
     return kDone;
@@ -139,7 +140,8 @@ int report(Context& c) {
       writeText(c, out, doc->text());
     }
   }
-  return kDone;
+  // A report that warned (its points could not be saved, an error ended it) has failed.
+  return c.feedback.warnings > warnings ? kRefused : kDone;
 }
 
 }  // namespace

@@ -32,7 +32,10 @@ struct Refusal : std::runtime_error {
 class CliFeedback final : public Feedback {
  public:
   explicit CliFeedback(std::ostream& err) : err_(err) {}
-  void message(const std::string& text, const std::string&, Icon) override { err_ << text << '\n'; }
+  void message(const std::string& text, const std::string& title, Icon icon) override {
+    err_ << (text.empty() ? title : text) << '\n';
+    if (icon == Icon::Warning) ++warnings;
+  }
   // A question is printed and answered as the user who ran the command would: go ahead.
   Answer ask(const std::string& text, const std::string& title, Buttons buttons, Icon) override {
     const std::string question = text.empty() ? title : text;
@@ -59,6 +62,8 @@ class CliFeedback final : public Feedback {
   std::map<std::string, Answer> answers;
   // The questions asked, in order.
   std::vector<std::string> asked;
+  // Warnings shown so far: a command that warned the user has failed.
+  int warnings = 0;
 
  private:
   std::ostream& err_;

@@ -8,6 +8,7 @@
 
 #include "data/utilities.h"
 #include "players/roster_form.h"
+#include "results/quota_report.h"
 #include "results/scoring_methods.h"
 #include "scoring/handicap.h"
 #include "scoring/net_scores.h"
@@ -142,6 +143,14 @@ void fillSettings(SettingsRecord& st) {
   st.maxCourses = 1000;
 }
 
+// Now and then a hole goes far better or worse than a player's game: a holed chip, a ball in the
+// water. Without them the field's lowest scores of a hole are nearly always shared, and Skins
+// would hardly ever have a winner.
+int strokeOfLuck(Dice& dice) {
+  const double d = dice.uniform();
+  return d < 0.03 ? -1 : d > 0.93 ? 1 : 0;
+}
+
 // A round played hole by hole by a player who takes about `strokes` strokes over par: more of
 // them on the harder holes.
 std::array<Int, 18> playRound(const PlayerRecord& p, int strokes, const CourseRecord& c, Dice& dice) {
@@ -151,7 +160,8 @@ std::array<Int, 18> playRound(const PlayerRecord& p, int strokes, const CourseRe
   for (std::size_t h = 0; h < 18; ++h) {
     const double expected = strokes / 18.0 + (si[h] > 0 && si[h] <= strokes % 18 ? 0.5 : 0);
     const double noise = dice.uniform() * 2.2 - 1.0;
-    holes[h] = static_cast<Int>(std::clamp<long>(std::lround(par[h] + expected + noise), 1, 12));
+    holes[h] = static_cast<Int>(
+        std::clamp<long>(std::lround(par[h] + expected + noise) + strokeOfLuck(dice), 1, 12));
   }
   return holes;
 }
@@ -165,11 +175,12 @@ void keepStatistics(PlayerRecord& p, int strokes, Dice& dice) {
 }
 
 // The season so far, a round a week up to last week: most of the league plays each round, which is
-// scored for Callaway and Hidden Hole and then recorded through the reset for the next round (added
-// to the seasonal totals, posted to the handicap histories, cleared).
+// scored for Callaway, Hidden Hole and Quota Points and then recorded through the reset for the next round
+// (added to the seasonal totals, posted to the handicap histories, cleared).
 void playSeason(State& s, std::vector<PlayerRecord>& players, const std::vector<int>& strokes, int rounds,
                 const Date& today, Dice& dice) {
   const UpscoreOptions reset{.add = true, .clear = true, .update = true, .season = false};
+  const PointsTable points = pointsTable(s.settings);
   for (int k = 0; k < rounds; ++k) {
     const Date day = daysBefore(today, 7 * (rounds - k));
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -178,7 +189,10 @@ void playSeason(State& s, std::vector<PlayerRecord>& players, const std::vector<
       enterRound(p, playRound(p, strokes[i], s.course, dice), s.settings, s.course, day);
       keepStatistics(p, strokes[i], dice);
       scoreCallaway(p, s.course);
-      if (p.inCompetition.is("Y")) scoreHidden(p, s.settings, s.course);
+      if (!p.inCompetition.is("Y")) continue;
+      scoreHidden(p, s.settings, s.course);
+      p.pointsGross = toInteger(roundPoints(points, p.holeScores, pars(s.course, p.sex)));
+      p.pointsNet = toInteger(roundPoints(points, p.netHoleScores, pars(s.course, p.sex)));
     }
     const int slot = nextRoundSlot(players);
     for (auto& p : players) upscorePlayer(p, slot, reset, s.settings, s.course);

@@ -19,7 +19,11 @@ void GridTableModel::setGrid(std::shared_ptr<GridModel> grid) {
 }
 
 void GridTableModel::cellWritten(int row, int column) {
-  if (!grid_ || row < 1) return;
+  if (!grid_ || row < 0) return;
+  if (row == 0) {  // a report's own column header
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    return;
+  }
   const int rows = static_cast<int>(grid_->rows.size()) - 1;
   if (rows > shownRows_) {
     beginInsertRows({}, shownRows_, rows - 1);

@@ -53,11 +53,6 @@ int frontNine(const PlayerRecord& p) {
   return f9;
 }
 
-const PlayerRecord* recordOf(const std::vector<PlayerRecord>& players, int record) {
-  if (record < 1 || record > static_cast<int>(players.size())) return nullptr;
-  return &players[static_cast<std::size_t>(record - 1)];
-}
-
 std::string reductionText(const Competition& c, const PlayerRecord& p) {
   return c.number == 2 && p.callawayReduction > 0 ? " RED: " + std::to_string(p.callawayReduction) : "";
 }
@@ -72,19 +67,9 @@ void holeNumbers(Report& out, int gap, int bottom) {
   out.pagechk(bottom, kHeader1, kHeader2);
 }
 
-// The title block in bold, then the hole numbers; the gap stands where the front-nine total goes.
+// The title block, then the hole numbers; the gap stands where the front-nine total goes.
 void titleBlock(Report& out, const std::string& subtitle, int bottom, int gap) {
-  out.prnopen();
-  out.prnbold(true);
-  out.prnline("  " + reportHeading());
-  out.pagechk(bottom, kHeader1, kHeader2);
-  out.prnline(subtitle);
-  out.pagechk(bottom, kHeader1, kHeader2);
-  out.prnline(kHeader1);
-  out.pagechk(bottom, kHeader1, kHeader2);
-  out.prnline(kHeader2);
-  out.prnbold(false);
-  out.pagechk(bottom, kHeader1, kHeader2);
+  out.titleBlock(subtitle, kHeader1, kHeader2);
   holeNumbers(out, gap, bottom);
 }
 
@@ -184,22 +169,6 @@ void summary(State& s, Report& out, const std::vector<PlayerRecord>& players, in
 
 }  // namespace
 
-Flights flightsOf(const std::string& text, const std::vector<PlayerRecord>& players) {
-  Flights f;
-  const std::string t = trim(text);
-  if (t == "Total Field") {
-    f.label = " Total Field";
-  } else if (t == "All Flights") {
-    f.all = true;
-    f.label = " All Flights";
-    for (const auto& p : players) f.highest = std::max<int>(f.highest, p.flight);
-  } else {
-    f.one = static_cast<int>(val(t));
-    f.label = "  Flight" + numtext(static_cast<long long>(f.one));
-  }
-  return f;
-}
-
 void pickInTurn(const std::vector<int>& gross, const std::vector<int>& net, std::size_t records,
                 const std::function<bool(int)>& grossQualifies, const std::function<bool(int)>& netQualifies,
                 const std::function<void(int, bool, int)>& write) {
@@ -259,7 +228,7 @@ void stdrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   if (players.empty()) return;
   s.platform.feedback.busy(true);
   const bool netSort = r.sort == 2;
-  const Flights flights = flightsOf(r.flightText, players);
+  const FlightChoice flights = flightChoice(r.flightText, players);
   Report out(s, channel, r.channel);
   const Competition c = prepare(s, r.competition, players);
   if (out.printer()) {
@@ -315,7 +284,7 @@ void gnrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
     return;
   }
   s.platform.feedback.busy(true);
-  const Flights flights = flightsOf(r.flightText, players);
+  const FlightChoice flights = flightChoice(r.flightText, players);
   Report out(s, channel, r.channel);
   const Competition c = prepare(s, r.competition, players);
   if (out.printer()) {

@@ -20,15 +20,6 @@ struct ReportRequest {
   bool addToTotals = false;
 };
 
-// The flight choice of a report from the flight text: the whole field, every flight in turn, or one.
-struct Flights {
-  bool all = false;
-  int one = 0;        // 0: the whole field
-  int highest = 0;    // M, for All Flights: the largest flight of any record
-  std::string label;  // " Total Field", " All Flights" or "  Flight" and the number text
-};
-Flights flightsOf(const std::string& text, const std::vector<PlayerRecord>& players);
-
 // Gross and net places in turn, gross first, nobody twice: each pick takes the first qualifying
 // candidate not yet picked, and picking stops when a search finds nothing. Candidates are record
 // numbers in ranking order; write gets the record, whether it is a gross pick, and its place.

@@ -1,5 +1,6 @@
 #include "results/report_output.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "data/utilities.h"
@@ -54,6 +55,11 @@ void PagePrinter::tab(int column) {
 
 void PagePrinter::endLine() {
   if (!open_) prnopen();
+  // A line that would not fit above the bottom edge goes on to the next sheet, as on paper.
+  if (position_ >= kPageHeight) {
+    doc_.pages.emplace_back();
+    position_ = kFirstLine;
+  }
   doc_.pages.back().lines.push_back(std::move(current_));
   current_ = PrintedLine{};
   column_ = 1;
@@ -148,6 +154,38 @@ void Report::prnclose() {
   while (!channel_.print(printer_.document())) {
     if (s_.platform.feedback.ask("", " Check Printer! ", Buttons::OkCancel, Icon::None) != Answer::Ok) return;
   }
+}
+
+void Report::titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2) {
+  // Four lines from the top of the first page: no report's page check can fall among them.
+  prnopen();
+  prnbold(true);
+  prnline("  " + reportHeading());
+  prnline(subtitle);
+  prnline(h1);
+  prnline(h2);
+  prnbold(false);
+}
+
+FlightChoice flightChoice(const std::string& shownText, const std::vector<PlayerRecord>& players) {
+  FlightChoice f;
+  const std::string t = trim(shownText);
+  if (t == "Total Field") {
+    f.label = " Total Field";
+  } else if (t == "All Flights") {
+    f.all = true;
+    f.label = " All Flights";
+    for (const auto& p : players) f.highest = std::max<int>(f.highest, p.flight);
+  } else {
+    f.one = static_cast<int>(val(t));
+    f.label = "  Flight" + numtext(static_cast<long long>(f.one));
+  }
+  return f;
+}
+
+const PlayerRecord* recordOf(const std::vector<PlayerRecord>& players, int record) {
+  if (record < 1 || record > static_cast<int>(players.size())) return nullptr;
+  return &players[static_cast<std::size_t>(record - 1)];
 }
 
 std::string reportDate(State& s) {

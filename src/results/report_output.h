@@ -36,6 +36,7 @@ struct PrinterDocument {
 class PagePrinter {
  public:
   static constexpr int kFirstLine = 3;
+  static constexpr int kPageHeight = 60;
   void prnopen();
   void prnbold(bool on) { bold_ = on; }
   bool bold() const { return bold_; }
@@ -121,6 +122,9 @@ class Report {
     printer_.endLine();
   }
   void pagechk(int bottom, const std::string& h1, const std::string& h2) { printer_.pagechk(bottom, h1, h2); }
+  // prnopen and the title block in bold: the heading behind two blanks, the subtitle and the two
+  // column headers.
+  void titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2);
   // Ends the document and prints it, asking " Check Printer! " while the printer fails.
   void prnclose();
 
@@ -136,6 +140,18 @@ class Report {
   PagePrinter printer_;
   int row_ = 0;
 };
+
+// The flight choice of the results window, read from the shown text of its flight panel.
+struct FlightChoice {
+  bool all = false;   // "All Flights"
+  int one = 0;        // one flight; 0 with "Total Field"
+  int highest = 0;    // the highest flight of any record, for "All Flights"
+  std::string label;  // " Total Field", " All Flights" or "  Flight n"
+};
+FlightChoice flightChoice(const std::string& shownText, const std::vector<PlayerRecord>& players);
+
+// The player of a record number, or null when there is no such record.
+const PlayerRecord* recordOf(const std::vector<PlayerRecord>& players, int record);
 
 // Report dates: "MM-DD-YYYY".
 std::string reportDate(State& s);

@@ -5,8 +5,10 @@
 
 #include "data/utilities.h"
 #include "results/individual_report.h"
+#include "results/quota_report.h"
 #include "results/round_robin.h"
 #include "results/season_reports.h"
+#include "results/skins_report.h"
 
 namespace teebrook {
 
@@ -31,6 +33,15 @@ bool runResults(State& s, ReportChannel& channel, const ResultsSelection& choice
         return true;
       case ReportKind::GrossNet:
         gnrpt(s, channel, r);
+        return true;
+      case ReportKind::Skins:
+        skinrpt(s, channel, r);
+        return true;
+      case ReportKind::QuotaIndividual:
+        qptrpt(s, channel, r);
+        return true;
+      case ReportKind::QuotaGroup:
+        qgrprpt(s, channel, r);
         return true;
       case ReportKind::MultipleRounds:
       case ReportKind::QuotaMultipleRounds:

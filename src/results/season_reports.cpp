@@ -190,7 +190,7 @@ void totalLine(Report& out, const std::string& printed, int column, const std::s
 
 struct SeasonRun {
   std::vector<PlayerRecord> players;
-  Flights flights;
+  FlightChoice flights;
   Seasonal c;
 };
 
@@ -200,7 +200,7 @@ bool start(State& s, const ReportRequest& r, SeasonRun& run) {
   s.playerCount = static_cast<int>(run.players.size());
   if (run.players.empty()) return false;
   s.platform.feedback.busy(true);
-  run.flights = flightsOf(r.flightText, run.players);
+  run.flights = flightChoice(r.flightText, run.players);
   run.c.competition = r.competition;
   return true;
 }
@@ -233,7 +233,7 @@ void mrrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   SeasonRun run;
   if (!start(s, r, run)) return;
   const auto& players = run.players;
-  const Flights& flights = run.flights;
+  const FlightChoice& flights = run.flights;
   Seasonal& c = run.c;
   c.net = r.sort == 2 || r.competition == 2;
   c.label = r.competition == 2 ? "Callaway-M " : r.competition == 4 ? "Quota Points-M" : "Standard-M ";
@@ -377,7 +377,7 @@ void mrgnrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   SeasonRun run;
   if (!start(s, r, run)) return;
   const auto& players = run.players;
-  const Flights& flights = run.flights;
+  const FlightChoice& flights = run.flights;
   Seasonal& c = run.c;
   c.label = r.competition == 2 ? " Callaway-M " : r.competition == 5 ? " Hidden Hole-M" : " Standard-M ";
   const bool hidden = r.competition == 5;

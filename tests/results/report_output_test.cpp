@@ -57,6 +57,23 @@ TEST(PagePrinter, PageBreakAtTheBottomValue) {
   }
 }
 
+TEST(PagePrinter, LinesPastTheBottomEdgeGoOnToTheNextSheet) {
+  // A report without page checks: 57 lines fill a sheet, the next begins another with no headers.
+  PagePrinter p;
+  p.prnopen();
+  for (int i = 1; i <= 58; ++i) {
+    p.text("L" + std::to_string(i));
+    p.endLine();
+  }
+  const auto& pages = p.document().pages;
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages[0].lines.size(), 57u);
+  EXPECT_EQ(pages[0].lines.back().text(), "L57");
+  ASSERT_EQ(pages[1].lines.size(), 1u);
+  EXPECT_EQ(pages[1].lines[0].text(), "L58");
+  EXPECT_EQ(p.position(), PagePrinter::kFirstLine + 1);
+}
+
 TEST(PagePrinter, TextRenderingMarksPages) {
   PrinterDocument d;
   d.pages.resize(2);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "results/display_window.h"
@@ -99,6 +100,36 @@ class ResultsWindowsTest : public QObject {
     child<QPushButton>(w, "cmd2")->click();
     QVERIFY(!w->isVisible());
     QVERIFY(main.isVisible());
+  }
+
+  void skinsWriteTheirOwnHeaders() {
+    test::Started run;
+    run.useCourse(test::makeCourse());
+    run.openTournament({test::makePlayer("ADAMS", "AL", 10), test::makePlayer("BAKER", "BO", 20)});
+    run.state.currentCourse = 1;
+    bldidx(run.state);
+    auto holes = test::allHoles(5);
+    holes[0] = 3;
+    test::saveRound(run.state, 1, holes);
+    test::saveRound(run.state, 2, test::allHoles(5));
+    Resizer resizer;
+    ResultsWindow w(run.state, resizer);
+    w.load();
+    step(&w, "SpinButton1", true);
+    step(&w, "SpinButton1", true);  // Skins
+    child<QPushButton>(&w, "cmd1")->click();
+    DisplayWindow* disp = w.channel().display();
+    QVERIFY(disp && disp->isVisible());
+    QCOMPARE(disp->windowTitle(), QStringLiteral("Gross Skins Competition   Total Field"));
+    auto* grid = child<QTableView>(disp, "Grid1");
+    QCOMPARE(grid->horizontalHeader()->model()->headerData(0, Qt::Horizontal).toString(),
+             QStringLiteral("Hol"));
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Hol"));
+    QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral(" ADAMS AL"));
+    // A header written while the grid is on screen reaches the view.
+    QSignalSpy changed(grid->model(), &QAbstractItemModel::headerDataChanged);
+    w.channel().gridcell(0, 5);
+    QCOMPARE(changed.count(), 1);
   }
 
   void printingGoesThroughThePrinter() {
