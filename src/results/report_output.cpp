@@ -156,11 +156,12 @@ void Report::prnclose() {
   }
 }
 
-void Report::titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2) {
+void Report::titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2,
+                        const std::string& headingPrefix) {
   // Four lines from the top of the first page: no report's page check can fall among them.
   prnopen();
   prnbold(true);
-  prnline("  " + reportHeading());
+  prnline(headingPrefix + reportHeading());
   prnline(subtitle);
   prnline(h1);
   prnline(h2);

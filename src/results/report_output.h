@@ -122,9 +122,10 @@ class Report {
     printer_.endLine();
   }
   void pagechk(int bottom, const std::string& h1, const std::string& h2) { printer_.pagechk(bottom, h1, h2); }
-  // prnopen and the title block in bold: the heading behind two blanks, the subtitle and the two
-  // column headers.
-  void titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2);
+  // prnopen and the title block in bold: the heading behind two blanks (or the given prefix), the
+  // subtitle and the two column headers.
+  void titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2,
+                  const std::string& headingPrefix = "  ");
   // Ends the document and prints it, asking " Check Printer! " while the printer fails.
   void prnclose();
 

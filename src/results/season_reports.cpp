@@ -112,17 +112,6 @@ std::string lastFirst(const PlayerRecord& p) {
   return p.lastName.rightTrimmed() + " " + p.firstName.rightTrimmed();
 }
 
-void titleBlock(Report& out, const std::string& heading, const std::string& subtitle) {
-  out.prnopen();
-  out.prnbold(true);
-  out.prnline(heading);
-  out.prnline(subtitle);
-  out.prnline(kHeader1);
-  out.prnline(kHeader2);
-  out.prnbold(false);
-  pagechk(out);
-}
-
 // The first printed line of a player: his place under "GR" or "NT", then his name.
 void nameLine(Report& out, const std::string& place, const PlayerRecord& p) {
   out.prnbold(true);
@@ -240,7 +229,7 @@ void mrrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   Report out(s, channel, r.channel);
   const int rounds = out.printer() ? roundsRecorded(players) : 0;
   if (out.printer()) {
-    titleBlock(out, "  " + reportHeading(), "  " + upperCase(c.label + flights.label) + "  " + reportDate(s));
+    out.titleBlock("  " + upperCase(c.label + flights.label) + "  " + reportDate(s), kHeader1, kHeader2);
   } else {
     out.gridopen(std::string(c.net ? "Net" : "Gross") + " Sort - " + c.label + flights.label);
   }
@@ -334,7 +323,7 @@ void mrhhrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   const std::string label = " Hidden Hole-M";
   Report out(s, channel, r.channel);
   if (out.printer()) {
-    titleBlock(out, "  " + reportHeading(), "  " + upperCase(label + flightLabel) + " " + reportDate(s));
+    out.titleBlock("  " + upperCase(label + flightLabel) + " " + reportDate(s), kHeader1, kHeader2);
   } else {
     out.gridopen("Net Sort - " + label + flightLabel);
   }
@@ -384,8 +373,8 @@ void mrgnrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   Report out(s, channel, r.channel);
   const int rounds = out.printer() ? roundsRecorded(players) : 0;
   if (out.printer()) {
-    titleBlock(out, "   " + reportHeading(),
-               "  " + upperCase(c.label + flights.label) + "  " + reportDate(s));
+    out.titleBlock("  " + upperCase(c.label + flights.label) + "  " + reportDate(s), kHeader1, kHeader2,
+                   "   ");
   }
   const std::vector<int> seasonal = recordsWhere(players, [&](const PlayerRecord& p) {
     return p.seasonGross > 0 && (!hidden || p.inCompetition.is("Y"));
