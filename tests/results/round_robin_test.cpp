@@ -178,6 +178,21 @@ TEST_F(RoundRobinTest, StandingsByRunningTotal) {
   EXPECT_EQ(report(RobinMode::Match).lines().size(), 3u);
 }
 
+TEST_F(RoundRobinTest, LongStandingsContinueUnderTheirOwnHeaders) {
+  std::vector<PlayerRecord> many;
+  for (int i = 0; i < 60; ++i) many.push_back(robinPlayer("P" + std::to_string(100 + i), "X", 0, 0, 0));
+  open(many, 60);
+  const auto ch = report(RobinMode::Standings);
+  ASSERT_EQ(ch.document.pages.size(), 2u);
+  // Lines end at positions 4, 5, ...: the page breaks after the line that ends at 53.
+  EXPECT_EQ(ch.document.pages[0].lines.size(), 50u);
+  const auto& next = ch.document.pages[1].lines;
+  EXPECT_EQ(next[0].text(), "");
+  EXPECT_EQ(next[1].text(), "   NAME                                                             GRS HC NET");
+  EXPECT_EQ(next[2].text(), "   ----                                                             --- -- ---");
+  EXPECT_EQ(next[3].text().substr(0, 5), " P147");
+}
+
 TEST_F(RoundRobinTest, APairMissingAPlayerPlaysNoMatch) {
   // Four positions but three paired players: BAKER's partner position is empty.
   open({robinPlayer("ADAMS", "AL", 0, 0, 1), robinPlayer("BAKER", "BO", 0, 80, 2),

@@ -78,6 +78,21 @@ TEST_F(SeasonTest, StandardOnGrossWithThirteenRoundColumns) {
   EXPECT_EQ(lines[9], "           83                                                    321   281");
 }
 
+TEST_F(SeasonTest, APageBreaksAfterTheLineThatEndsAt58) {
+  players.clear();
+  for (int i = 0; i < 30; ++i)
+    players.push_back(seasonPlayer("P" + std::to_string(100 + i), "X", 1, 0, {70 + i}, {70 + i}));
+  const auto ch = report(mrrpt, 1, 1);
+  ASSERT_EQ(ch.document.pages.size(), 2u);
+  EXPECT_EQ(ch.document.pages[0].lines.size(), 55u);  // the title and 51 lines: 26 names, 25 rounds
+  EXPECT_EQ(ch.document.pages[0].lines.back().text(), "   26      P125 X");
+  const auto& next = ch.document.pages[1].lines;
+  EXPECT_EQ(next[0].text(), "");
+  EXPECT_EQ(next[1].text(), kHeader1);
+  EXPECT_EQ(next[2].text(), kHeader2);
+  EXPECT_EQ(next[3].text().substr(0, 13), "           95");  // P125's rounds
+}
+
 TEST_F(SeasonTest, AllFlightsOnNetWithFlightTotals) {
   const Lines expected = {
       "  TEEBROOK",
