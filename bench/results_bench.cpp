@@ -3,6 +3,7 @@
 
 #include "app/demo_league.h"
 #include "league_fixture.h"
+#include "results/group_totals.h"
 #include "results/individual_report.h"
 #include "results/quota_report.h"
 #include "results/skins_report.h"
@@ -35,17 +36,27 @@ League& scored(int players) {
   return l;
 }
 
-void run(benchmark::State& st, int competition, int sort, bool grossNet, char channel) {
-  League& l = scored(static_cast<int>(st.range(0)));
+using ReportFunction = void (*)(State&, ReportChannel&, const ReportRequest&);
+
+ReportRequest request(int competition, int sort, const char* flight, char channel) {
   ReportRequest r;
   r.competition = competition;
   r.sort = sort;
+  r.flightText = flight;
   r.channel = channel;
+  return r;
+}
+// Runs the report on the league of range(0) players, to a channel that keeps only the page count.
+void runRequest(benchmark::State& st, ReportFunction report, const ReportRequest& r) {
+  League& l = scored(static_cast<int>(st.range(0)));
   for (auto _ : st) {
     DiscardChannel ch;
-    grossNet ? gnrpt(*l.state, ch, r) : stdrpt(*l.state, ch, r);
+    report(*l.state, ch, r);
     benchmark::DoNotOptimize(ch.pages);
   }
+}
+void run(benchmark::State& st, int competition, int sort, bool grossNet, char channel) {
+  runRequest(st, grossNet ? gnrpt : stdrpt, request(competition, sort, "Total Field", channel));
 }
 
 void BM_standardNetPrinter(benchmark::State& st) {
@@ -67,18 +78,8 @@ void BM_grossNetDisplay(benchmark::State& st) {
   run(st, 1, 3, true, 'D');
 }
 // Skins and Quota Points: the reports that read every player once and those that walk the groups.
-void runReport(benchmark::State& st, void (*report)(State&, ReportChannel&, const ReportRequest&), int sort,
-               const char* flight, char channel) {
-  League& l = scored(static_cast<int>(st.range(0)));
-  ReportRequest r;
-  r.sort = sort;
-  r.flightText = flight;
-  r.channel = channel;
-  for (auto _ : st) {
-    DiscardChannel ch;
-    report(*l.state, ch, r);
-    benchmark::DoNotOptimize(ch.pages);
-  }
+void runReport(benchmark::State& st, ReportFunction report, int sort, const char* flight, char channel) {
+  runRequest(st, report, request(1, sort, flight, channel));
 }
 void BM_skinsPrinter(benchmark::State& st) {
   runReport(st, skinrpt, 1, "All Flights", 'P');
@@ -111,6 +112,29 @@ BENCHMARK(BM_quotaPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMi
 BENCHMARK(BM_quotaDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_quotaGroupsPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_quotaGroupsDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The group reports: the demo league stands in foursomes (8,192 of them at 32,767 players).
+const bool kGroupReports = [] {
+  const struct {
+    const char* name;
+    ReportFunction report;
+    int competition, sort;
+    char channel;
+  } reports[] = {
+      {"BM_groupTotalsPrinter", grptot, 1, 1, 'P'},     {"BM_groupTotalsDisplay", grptot, 1, 2, 'D'},
+      {"BM_bestBallPrinter", grptot, 6, 2, 'P'},        {"BM_bestBallDisplay", grptot, 6, 1, 'D'},
+      {"BM_callawayGroupsPrinter", cgrprpt, 2, 2, 'P'}, {"BM_hiddenGroupsDisplay", cgrprpt, 5, 2, 'D'},
+  };
+  for (const auto& r : reports) {
+    const ReportRequest choices = request(r.competition, r.sort, "Total Field", r.channel);
+    benchmark::RegisterBenchmark(
+        r.name, [report = r.report, choices](benchmark::State& st) { runRequest(st, report, choices); })
+        ->Arg(1000)
+        ->Arg(32767)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace teebrook::bench

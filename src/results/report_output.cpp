@@ -157,11 +157,11 @@ void Report::prnclose() {
 }
 
 void Report::titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2,
-                        const std::string& headingPrefix) {
+                        int headingIndent) {
   // Four lines from the top of the first page: no report's page check can fall among them.
   prnopen();
   prnbold(true);
-  prnline(headingPrefix + reportHeading());
+  prnline(std::string(static_cast<std::size_t>(headingIndent), ' ') + reportHeading());
   prnline(subtitle);
   prnline(h1);
   prnline(h2);

@@ -122,10 +122,10 @@ class Report {
     printer_.endLine();
   }
   void pagechk(int bottom, const std::string& h1, const std::string& h2) { printer_.pagechk(bottom, h1, h2); }
-  // prnopen and the title block in bold: the heading behind two blanks (or the given prefix), the
+  // prnopen and the title block in bold: the heading behind two blanks (or the given indent), the
   // subtitle and the two column headers.
   void titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2,
-                  const std::string& headingPrefix = "  ");
+                  int headingIndent = 2);
   // Ends the document and prints it, asking " Check Printer! " while the printer fails.
   void prnclose();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/utilities.h"
+#include "results/group_totals.h"
 #include "results/individual_report.h"
 #include "results/quota_report.h"
 #include "results/round_robin.h"
@@ -33,6 +34,13 @@ bool runResults(State& s, ReportChannel& channel, const ResultsSelection& choice
         return true;
       case ReportKind::GrossNet:
         gnrpt(s, channel, r);
+        return true;
+      case ReportKind::GroupTotals:
+      case ReportKind::BestBall:
+        grptot(s, channel, r);
+        return true;
+      case ReportKind::CallawayHiddenGroups:
+        cgrprpt(s, channel, r);
         return true;
       case ReportKind::Skins:
         skinrpt(s, channel, r);

@@ -1,6 +1,7 @@
 #include "results/scoring_methods.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/utilities.h"
 #include "scoring/net_scores.h"
@@ -105,6 +106,11 @@ HiddenScore hiddenScore(const PlayerRecord& p, const SettingsRecord& s, const st
 
 namespace {
 
+// The fields the scoring methods write into a player's record.
+auto figures(const PlayerRecord& p) {
+  return std::tuple(p.callawayHandicap, p.callawayReduction, p.callawayNet, p.hiddenHandicap, p.hiddenNet);
+}
+
 // Scores the candidates (record numbers, in the order they enter the ranking), writes their records
 // and returns them ranked by net; equal nets keep their order of entry. No players: a beep.
 template <class Score>
@@ -116,13 +122,19 @@ TotalIndex scoreAll(State& s, std::vector<PlayerRecord>& players, const std::vec
     return order;
   }
   if (s.currentCourse > 0) readCourse(s, s.currentCourse);
+  // Only the records whose figures differ from what the file holds are written.
   std::vector<bool> changed(players.size());
   for (int record : candidates) {
     PlayerRecord& p = players[static_cast<std::size_t>(record - 1)];
+    const auto before = figures(p);
     order.push_back({record, score(p)});
-    changed[static_cast<std::size_t>(record - 1)] = true;
+    changed[static_cast<std::size_t>(record - 1)] = figures(p) != before;
   }
-  writeChangedRecords(s.tournamentFile, players, changed);
+  if (!writeChangedRecords(s.tournamentFile, players, changed)) {
+    s.platform.feedback.message(
+        "The Callaway and Hidden Hole figures could not be saved: " + s.tournamentFile.error(), "Attention",
+        Icon::Warning);
+  }
   sortTotals(order);
   return order;
 }

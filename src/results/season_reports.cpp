@@ -373,8 +373,7 @@ void mrgnrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   Report out(s, channel, r.channel);
   const int rounds = out.printer() ? roundsRecorded(players) : 0;
   if (out.printer()) {
-    out.titleBlock("  " + upperCase(c.label + flights.label) + "  " + reportDate(s), kHeader1, kHeader2,
-                   "   ");
+    out.titleBlock("  " + upperCase(c.label + flights.label) + "  " + reportDate(s), kHeader1, kHeader2, 3);
   }
   const std::vector<int> seasonal = recordsWhere(players, [&](const PlayerRecord& p) {
     return p.seasonGross > 0 && (!hidden || p.inCompetition.is("Y"));

@@ -133,5 +133,29 @@ TEST(Callaway, CallwyWritesEveryPlayerWithAScore) {
   EXPECT_NEAR(run.players()[1].callawayNet, 71.004, 1e-9);
 }
 
+TEST(Callaway, OnlyChangedFiguresAreWrittenAndAFailedWriteIsReported) {
+  test::Started run;
+  run.useCourse(kCourse);
+  std::vector<PlayerRecord> ps = {test::makePlayer("PLAYED")};
+  ps[0].holeScores = round18({7, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 3});
+  ps[0].grossTotal = 73;
+  run.openTournament(ps);
+  auto players = readPlayers(run.state);
+  callwy(run.state, players);
+  // Opened read-only, a second run with the same scores has nothing to write.
+  ASSERT_TRUE(openTournamentFile(run.state, "TEST.TNT", RecordFile::Mode::ReadOnly).ok);
+  players = readPlayers(run.state);
+  callwy(run.state, players);
+  EXPECT_TRUE(run.fakes.feedback.messages.empty());
+  // New figures that cannot be written are not passed over.
+  players[0].holeScores[0] = 8;
+  callwy(run.state, players);
+  ASSERT_EQ(run.fakes.feedback.messages.size(), 1u);
+  EXPECT_EQ(run.fakes.feedback.messages[0].text.rfind(
+                "The Callaway and Hidden Hole figures could not be saved: ", 0),
+            0u);
+  EXPECT_EQ(run.players()[0].callawayHandicap, 2);
+}
+
 }  // namespace
 }  // namespace teebrook
