@@ -1,7 +1,11 @@
 #include "app/cli.h"
 
+#include <QGuiApplication>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/cli_commands.h"
@@ -79,6 +83,25 @@ int playerNumber(Context& c, const std::string& text) {
   if (n < 1 || n > countPlayers(c.state)) throw Refusal("Select a Player");
   return n;
 }
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  if (s.size() < tail.size()) return false;
+  std::string end = s.substr(s.size() - tail.size());
+  for (char& ch : end) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return end == tail;
+}
+
+ScreenlessGui::ScreenlessGui() {
+  if (QGuiApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "teebrook-cli";
+  static char* argv[] = {name, nullptr};
+  app_ = std::make_unique<QGuiApplication>(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+ScreenlessGui::~ScreenlessGui() = default;
 
 }  // namespace cli
 

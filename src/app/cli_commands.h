@@ -15,5 +15,6 @@ void addScoringCommands(std::map<std::string, Command>& commands);
 void addSetupCommands(std::map<std::string, Command>& commands);
 void addResultsCommands(std::map<std::string, Command>& commands);
 void addPlayerCommands(std::map<std::string, Command>& commands);
+void addHistoryCommands(std::map<std::string, Command>& commands);
 
 }  // namespace teebrook::cli

@@ -1,8 +1,5 @@
 // report: runs the report that the results window's "&Continue" would run for the given choices.
-#include <QGuiApplication>
 #include <algorithm>
-#include <clocale>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -42,13 +39,6 @@ int choice(const std::string& flag, const std::string& value, const std::vector<
   throw UsageError(flag + " takes " + list);
 }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  if (s.size() < tail.size()) return false;
-  std::string end = s.substr(s.size() - tail.size());
-  for (char& ch : end) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return end == tail;
-}
-
 void writeText(Context& c, const std::optional<std::string>& out, const std::string& text) {
   if (!out) {
     c.out << text;
@@ -60,15 +50,7 @@ void writeText(Context& c, const std::optional<std::string>& out, const std::str
 
 // PDF needs fonts, which need a (screenless) GUI application.
 void writePdfFile(const std::string& path, const PrinterDocument& doc) {
-  std::unique_ptr<QGuiApplication> app;
-  if (!QGuiApplication::instance()) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "teebrook-cli";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-  }
+  const ScreenlessGui gui;
   std::string error;
   if (!writePdf(path, doc, error)) throw Refusal(error);
 }

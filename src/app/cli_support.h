@@ -2,6 +2,7 @@
 // What every command of teebrook-cli shares: the started program, its output and its answers.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -10,6 +11,8 @@
 
 #include "data/platform.h"
 #include "data/state.h"
+
+class QGuiApplication;
 
 namespace teebrook::cli {
 
@@ -105,5 +108,21 @@ void openForCommand(Context& c, const std::string& name);
 
 // A player's record number given on the command line; refused when the tournament has no such player.
 int playerNumber(Context& c, const std::string& text);
+
+// True when the name ends in tail (lower case), whatever the case of the name: ".pdf", ".csv".
+bool endsWith(const std::string& s, const std::string& tail);
+
+// Fonts, PDF pages and images need a Qt GUI application: this one runs without a screen, for as long
+// as it lives, unless the program already has one.
+class ScreenlessGui {
+ public:
+  ScreenlessGui();
+  ~ScreenlessGui();
+  ScreenlessGui(const ScreenlessGui&) = delete;
+  ScreenlessGui& operator=(const ScreenlessGui&) = delete;
+
+ private:
+  std::unique_ptr<QGuiApplication> app_;
+};
 
 }  // namespace teebrook::cli

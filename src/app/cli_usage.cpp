@@ -49,11 +49,15 @@ const HelpDoc& cliHelp() {
                 "the reset for the next round: adds the round to the season, clears the scores\n"
                 "(posting them to the handicap histories with --update, unless neither handicaps\n"
                 "nor statistics are kept), clears the season"},
-               {"stats FILE N --fairways A --greens B --sand C --putts D",
-                "saves player N's round statistics"},
-               {"history FILE N | history FILE N --row R (--score S --putts P | --remove)",
-                "player N's 20 history rows as JSON, or an edit of one row"},
-               {"graph FILE N --series 1..5 --out PATH.png|.svg", "player N's history graph as an image"},
+               {"stats FILE N [--fairways A] [--greens B] [--sand C] [--putts D]",
+                "saves player N's round statistics (0 to 999 each); a total not given keeps its value"},
+               {"history FILE N | history FILE N --row R\n"
+                "(--score S [--putts P] | --putts P | --remove)",
+                "player N's 20 history rows as JSON, or an edit of one row: a new score or putts\n"
+                "(the differential, index and handicap follow), or the row removed"},
+               {"graph FILE N [--series 1..5] --out PATH.png|PATH.svg",
+                "player N's history graph as an image: 1 differentials (the default), 2 fairways\n"
+                "hit, 3 sand saves, 4 greens in regulation, 5 putts"},
            },
            ""},
           {"Setup",

@@ -143,6 +143,24 @@ void fillSettings(SettingsRecord& st) {
   st.maxCourses = 1000;
 }
 
+// The statistics of a round, worked out from its hole scores so that the league reads the
+// same whatever the seed: a green in regulation and two putts on a hole at par, one putt on a birdie,
+// a fairway on a par 4 or 5 within a stroke of par, and a sand save on every other par 3 made in par.
+void enterRoundStatistics(PlayerRecord& p, const std::array<Int, 18>& holes, const std::array<Int, 18>& par) {
+  int fairways = 0, greens = 0, sand = 0, putts = 0;
+  for (std::size_t h = 0; h < 18; ++h) {
+    const int over = holes[h] - par[h];
+    greens += over <= 0 ? 1 : 0;
+    putts += over < 0 ? 1 : 2;
+    fairways += par[h] >= 4 && over <= 1 ? 1 : 0;
+    sand += par[h] == 3 && over == 0 && h % 2 == 0 ? 1 : 0;
+  }
+  p.fairwaysHit = static_cast<Int>(fairways);
+  p.greensInReg = static_cast<Int>(greens);
+  p.sandSaves = static_cast<Int>(sand);
+  p.putts = static_cast<Int>(putts);
+}
+
 // Now and then a hole goes far better or worse than a player's game: a holed chip, a ball in the
 // water. Without them the field's lowest scores of a hole are nearly always shared, and Skins
 // would hardly ever have a winner.
@@ -166,14 +184,6 @@ std::array<Int, 18> playRound(const PlayerRecord& p, int strokes, const CourseRe
   return holes;
 }
 
-// The statistics of a round, as the statistics window would take them before the round is posted.
-void keepStatistics(PlayerRecord& p, int strokes, Dice& dice) {
-  p.putts = static_cast<Int>(dice.between(27, 38));
-  p.fairwaysHit = static_cast<Int>(dice.between(3, 13));
-  p.greensInReg = static_cast<Int>(std::clamp(dice.between(2, 14) - strokes / 4, 0, 18));
-  p.sandSaves = static_cast<Int>(dice.between(0, 3));
-}
-
 // The season so far, a round a week up to last week: most of the league plays each round, which is
 // scored for Callaway, Hidden Hole and Quota Points and then recorded through the reset for the next round
 // (added to the seasonal totals, posted to the handicap histories, cleared).
@@ -186,8 +196,9 @@ void playSeason(State& s, std::vector<PlayerRecord>& players, const std::vector<
     for (std::size_t i = 0; i < players.size(); ++i) {
       PlayerRecord& p = players[i];
       if (dice.uniform() < 0.1) continue;  // missed this one
-      enterRound(p, playRound(p, strokes[i], s.course, dice), s.settings, s.course, day);
-      keepStatistics(p, strokes[i], dice);
+      const auto holes = playRound(p, strokes[i], s.course, dice);
+      enterRound(p, holes, s.settings, s.course, day);
+      enterRoundStatistics(p, holes, pars(s.course, p.sex));
       scoreCallaway(p, s.course);
       if (!p.inCompetition.is("Y")) continue;
       scoreHidden(p, s.settings, s.course);
@@ -275,7 +286,9 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
   for (std::size_t i = 0; i < players.size(); ++i) {
     PlayerRecord& p = players[i];
     if (dice.uniform() < 0.15) continue;  // not out this week
-    enterRound(p, playRound(p, strokes[i], s.course, dice), s.settings, s.course, today);
+    const auto holes = playRound(p, strokes[i], s.course, dice);
+    enterRound(p, holes, s.settings, s.course, today);
+    enterRoundStatistics(p, holes, pars(s.course, p.sex));
     played[i] = true;
   }
   if (!writeChangedRecords(s.tournamentFile, players, played)) return s.tournamentFile.error();

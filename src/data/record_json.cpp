@@ -226,6 +226,18 @@ std::string toJson(const std::vector<PlayerRecord>& players) {
   return arrayJson(players, true);
 }
 
+std::string jsonString(std::string_view utf8) {
+  std::string out;
+  appendEscaped(out, utf8);
+  return out;
+}
+
+std::string jsonNumber(float v) {
+  std::string out;
+  appendFloat(out, v);
+  return out;
+}
+
 std::optional<std::string> setSettingsField(SettingsRecord& r, std::string_view assignment) {
   const auto eq = assignment.find('=');
   if (eq == std::string_view::npos || eq == 0) {

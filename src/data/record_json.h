@@ -16,6 +16,11 @@ std::string toJson(const std::vector<CourseRecord>& courses);
 // Each player carries "record": its record number.
 std::string toJson(const std::vector<PlayerRecord>& players);
 
+// Pieces of other JSON texts: a string, and a number as the shortest decimal that reads back to the
+// same value (null when it is not finite).
+std::string jsonString(std::string_view utf8);
+std::string jsonNumber(float v);
+
 // Sets one settings field from "FIELD=VALUE" (arrays: "FIELD=v1,...,vN" with every element, or
 // "FIELD[i]=v"). Returns the reason when the field is unknown or the value does not fit it.
 std::optional<std::string> setSettingsField(SettingsRecord& r, std::string_view assignment);

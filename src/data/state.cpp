@@ -117,6 +117,14 @@ bool writePlayer(State& s, int n) {
   return writeRecord(s.tournamentFile, n, s.player);
 }
 
+bool readPlayerRecord(State& s, int n, PlayerRecord& p) {
+  if (readRecord(s.tournamentFile, n, p)) return true;
+  s.platform.feedback.message(
+      "Player " + std::to_string(n) + " could not be read from " + s.tournamentPath + ".", "Attention",
+      Icon::Warning);
+  return false;
+}
+
 int countPlayers(State& s) {
   return s.playerCount = s.tournamentFile.count();
 }

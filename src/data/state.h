@@ -84,6 +84,9 @@ bool readCourse(State& s, int n);
 bool writeCourse(State& s, int n);
 bool readPlayer(State& s, int n);
 bool writePlayer(State& s, int n);
+// Reads player n into p. When there is no such record, or it cannot be read, the user is told
+// "Player n could not be read from FILE." and p is left as it was.
+bool readPlayerRecord(State& s, int n, PlayerRecord& p);
 // playerCount from the tournament file's length.
 int countPlayers(State& s);
 // Every player of the open tournament, in record order, read at once.

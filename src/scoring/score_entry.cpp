@@ -66,9 +66,7 @@ bool ScoreEntry::selectPlayer(int record) {
   clrplyr(s_.player);
   entryRec = 0;
   // A record that cannot be read must not be shown: its boxes would later be saved over it.
-  if (!readPlayer(s_, record)) {
-    fb.message("Player " + std::to_string(record) + " could not be read from " + s_.tournamentPath + ".",
-               "Attention", Icon::Warning);
+  if (!readPlayerRecord(s_, record, s_.player)) {
     clrplyr(s_.player);
     return false;
   }

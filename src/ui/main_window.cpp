@@ -10,8 +10,11 @@
 #include <QVBoxLayout>
 
 #include "data/utilities.h"
+#include "players/graph_window.h"
+#include "players/history_window.h"
 #include "players/roster_window.h"
 #include "results/results_window.h"
+#include "scoring/statistics_window.h"
 #include "setup/course_window.h"
 #include "setup/settings_window.h"
 #include "setup/tournament_file_window.h"
@@ -418,6 +421,28 @@ void MainWindow::runCommand(MainCommand command) {
       hide();
       tcrs_->show();
       state_.platform.feedback.busy(false);
+      return;
+    case Target::StatisticsEntry:
+      if (!stat_) stat_ = std::make_unique<StatisticsWindow>(state_, resizer_);
+      if (stat_->open(entry_.entryRec)) stat_->show();
+      return;
+    case Target::HandicapDisplay:
+      if (!hcpp_) {
+        hcpp_ = std::make_unique<HistoryWindow>(state_, resizer_);
+        // Score entry must not later write back the history as it was before the edit.
+        connect(hcpp_.get(), &HistoryWindow::playerWritten, this, [this](int record) {
+          if (entry_.playerShown() && entry_.entryRec == record) readPlayer(state_, record);
+        });
+      }
+      hcpp_->open();
+      hcpp_->show();
+      hcpp_->raise();
+      return;
+    case Target::Graph:
+      if (!graf_) graf_ = std::make_unique<GraphWindow>(state_, resizer_);
+      graf_->open(state_.player);
+      graf_->show();
+      graf_->raise();
       return;
     default:
       // The windows of the other commands open here as they are built.

@@ -18,9 +18,12 @@
 namespace teebrook {
 
 class CourseWindow;
+class GraphWindow;
+class HistoryWindow;
 class ResultsWindow;
 class RosterWindow;
 class SettingsWindow;
+class StatisticsWindow;
 class TournamentFileWindow;
 
 class MainWindow : public QMainWindow {
@@ -49,6 +52,9 @@ class MainWindow : public QMainWindow {
   CourseWindow* courseWindow() const { return tcrs_.get(); }
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
+  StatisticsWindow* statisticsWindow() const { return stat_.get(); }
+  HistoryWindow* historyWindow() const { return hcpp_.get(); }
+  GraphWindow* graphWindow() const { return graf_.get(); }
 
   ~MainWindow() override;
 
@@ -104,6 +110,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<CourseWindow> tcrs_;
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
+  std::unique_ptr<StatisticsWindow> stat_;
+  std::unique_ptr<HistoryWindow> hcpp_;
+  std::unique_ptr<GraphWindow> graf_;
 };
 
 }  // namespace teebrook

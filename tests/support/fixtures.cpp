@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -41,6 +42,22 @@ PlayerRecord makePlayer(const std::string& last, const std::string& first, int h
   p.inCompetition = "Y";
   p.flight = 1;
   return p;
+}
+
+void postRounds(PlayerRecord& p, const std::vector<PostedRound>& rounds) {
+  for (std::size_t k = 0; k < rounds.size() && k < kHistory; ++k) {
+    p.postedScores[k] = static_cast<Int>(rounds[k].score);
+    p.postedDiffs[k] = rounds[k].diff;
+    p.puttsHistory[k] = static_cast<Int>(rounds[k].putts);
+    char date[16];
+    std::snprintf(date, sizeof date, "05-%02d-26", static_cast<int>(k + 1));
+    p.postedDates[k] = date;
+  }
+  p.scoresPosted = static_cast<Int>(rounds.size());
+}
+
+std::vector<PostedRound> fiveRounds() {
+  return {{90, 17.0f, 30}, {85, 12.3f, 31}, {88, 14.0f, 32}, {84, 11.5f, 33}, {83, 10.2f, 34}};
 }
 
 CourseRecord makeCourse(bool eighteenNumbered) {

@@ -32,6 +32,18 @@ void writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>&
 PlayerRecord makePlayer(const std::string& last, const std::string& first = "PAT", int handicap = 0,
                         int sex = 0);
 
+// A posted round of a handicap history: the adjusted score, its differential and the putts.
+struct PostedRound {
+  int score;
+  float diff;
+  int putts = 0;
+};
+// Puts the rounds into the history, newest first in slot 0, dated 05-01-26, 05-02-26 and on;
+// scoresPosted counts them.
+void postRounds(PlayerRecord& p, const std::vector<PostedRound>& rounds);
+// Five rounds whose lowest differential is 10.2 (slot 4) and highest 17.0 (slot 0, a score of 90).
+std::vector<PostedRound> fiveRounds();
+
 // A par-72 course; stroke indexes numbered 1 to 18, or 1 to 9 within each nine. Men rate 71.2 / 125,
 // ladies 73.4 / 130.
 CourseRecord makeCourse(bool eighteenNumbered = true);
