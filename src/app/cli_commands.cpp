@@ -10,6 +10,8 @@ std::map<std::string, Command> allCommands() {
   addResultsCommands(commands);
   addPlayerCommands(commands);
   addHistoryCommands(commands);
+  addStatusCommands(commands);
+  addBackupCommands(commands);
   return commands;
 }
 

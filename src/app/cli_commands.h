@@ -16,5 +16,7 @@ void addSetupCommands(std::map<std::string, Command>& commands);
 void addResultsCommands(std::map<std::string, Command>& commands);
 void addPlayerCommands(std::map<std::string, Command>& commands);
 void addHistoryCommands(std::map<std::string, Command>& commands);
+void addStatusCommands(std::map<std::string, Command>& commands);
+void addBackupCommands(std::map<std::string, Command>& commands);
 
 }  // namespace teebrook::cli

@@ -32,6 +32,9 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual Date today() = 0;
+  // Seconds since midnight, to tell apart what was done on one day (the snapshots' names); a
+  // clock with a fixed date stays at midnight.
+  virtual int secondOfDay() { return 0; }
 };
 
 class Random {

@@ -13,7 +13,10 @@ std::string reason() {
   return errno != 0 ? std::strerror(errno) : "unknown error";
 }
 
+}  // namespace
+
 bool readWholeFile(const fs::path& path, std::vector<std::uint8_t>& out, std::string& error) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read " + path.filename().string() + ": " + reason();
@@ -32,8 +35,6 @@ bool readWholeFile(const fs::path& path, std::vector<std::uint8_t>& out, std::st
   }
   return true;
 }
-
-}  // namespace
 
 bool RecordFile::fail(std::string what) {
   error_ = std::move(what) + " " + path_.filename().string() + ": " + reason();

@@ -121,6 +121,9 @@ bool writeChangedRecords(RecordFile& f, const std::vector<R>& records, const std
   return writeMarkedRecords(f, encodeAll(records, &changed), changed);
 }
 
+// Every byte of a file, read at once (for copies of whole files).
+bool readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out, std::string& error);
+
 // Writes a whole file beside its final place and renames it there.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string& error);

@@ -5,7 +5,8 @@
 
 namespace teebrook {
 
-Date SystemClock::today() {
+namespace {
+std::tm localNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
 #ifdef _WIN32
@@ -13,7 +14,18 @@ Date SystemClock::today() {
 #else
   localtime_r(&now, &local);
 #endif
+  return local;
+}
+}  // namespace
+
+Date SystemClock::today() {
+  const std::tm local = localNow();
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+int SystemClock::secondOfDay() {
+  const std::tm local = localNow();
+  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 
 SeededRandom::SeededRandom(std::optional<std::uint32_t> seed)

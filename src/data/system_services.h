@@ -10,6 +10,7 @@ namespace teebrook {
 class SystemClock final : public Clock {
  public:
   Date today() override;
+  int secondOfDay() override;
 };
 
 class FixedClock final : public Clock {

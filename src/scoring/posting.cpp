@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/backup.h"
 #include "data/utilities.h"
 #include "scoring/handicap.h"
 #include "scoring/net_scores.h"
@@ -227,6 +228,8 @@ bool upscore(State& s, const UpscoreOptions& o) {
     fb.beep();
     return true;
   }
+  // The reset clears a night's work: a snapshot first makes it one restore away from undone.
+  if ((o.add || o.clear || o.season) && !snapshotBefore(s, "reset", s.tournamentPath)) return false;
   fb.busy(true);
   const int r = nextRoundSlot(players);
   for (auto& p : players) upscorePlayer(p, r, o, s.settings, s.course);

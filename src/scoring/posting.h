@@ -36,9 +36,10 @@ void upscorePlayer(PlayerRecord& p, int r, const UpscoreOptions& o, const Settin
                    const CourseRecord& course);
 
 // The reset for the next round (`upscore`): A, C and S in that order for every player, in record
-// order. Beeps and changes nothing when the tournament has no players. Returns false when the file
-// could not be read or written (the user is told; a player whose record cannot be read is never
-// written over).
+// order. Beeps and changes nothing when the tournament has no players. A snapshot of the data files
+// is taken first. Returns false when the file could not be read or written (the user is told; a
+// player whose record cannot be read is never written over), or when no snapshot could be taken
+// and the user would not go on without one.
 bool upscore(State& s, const UpscoreOptions& o);
 
 }  // namespace teebrook

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "data/backup.h"
 #include "data/utilities.h"
 #include "scoring/handicap.h"
 #include "setup/course_form.h"
@@ -34,12 +35,7 @@ std::vector<std::string> listTournamentFiles(const State& s) {
 }
 
 std::optional<std::string> findFileNoCase(const State& s, const std::string& name) {
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(s.dataFolder, ec)) {
-    const std::string existing = e.path().filename().string();
-    if (upperCase(existing) == upperCase(name)) return existing;
-  }
-  return std::nullopt;
+  return findNoCase(s.dataFolder, name);
 }
 
 CompletedName completeName(const std::string& typed) {

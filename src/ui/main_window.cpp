@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "data/backup_window.h"
 #include "data/utilities.h"
+#include "players/competition_status_window.h"
 #include "players/graph_window.h"
 #include "players/history_window.h"
 #include "players/roster_window.h"
@@ -18,6 +20,7 @@
 #include "setup/course_window.h"
 #include "setup/settings_window.h"
 #include "setup/tournament_file_window.h"
+#include "ui/rules_window.h"
 #include "ui/toolkit/form_scaler.h"
 #include "ui/toolkit/key_filter.h"
 #include "ui/toolkit/window_frame.h"
@@ -443,6 +446,32 @@ void MainWindow::runCommand(MainCommand command) {
       graf_->open(state_.player);
       graf_->show();
       graf_->raise();
+      return;
+    case Target::CompetitionStatus:
+      if (!pgm_) pgm_ = std::make_unique<CompetitionStatusWindow>(state_, resizer_);
+      pgm_->open();
+      pgm_->show();
+      pgm_->raise();
+      return;
+    case Target::Backup:
+      if (!pthr_) {
+        pthr_ = std::make_unique<BackupWindow>(state_, resizer_);
+        connect(pthr_->frame(), &WindowFrame::closed, this, [this] { tag_.clear(); });
+        // A restore replaced the players: the list is made afresh.
+        connect(pthr_.get(), &BackupWindow::filesRestored, this, &MainWindow::activateForm);
+      }
+      pthr_->open(tag_);
+      pthr_->show();
+      pthr_->raise();
+      return;
+    case Target::Rules:
+      if (!rule_) {
+        rule_ = std::make_unique<RulesWindow>(state_, resizer_);
+        connect(rule_->frame(), &WindowFrame::closed, this, [this] { show(); });
+      }
+      rule_->open();
+      rule_->show();
+      rule_->raise();
       return;
     default:
       // The windows of the other commands open here as they are built.

@@ -17,11 +17,14 @@
 
 namespace teebrook {
 
+class BackupWindow;
+class CompetitionStatusWindow;
 class CourseWindow;
 class GraphWindow;
 class HistoryWindow;
 class ResultsWindow;
 class RosterWindow;
+class RulesWindow;
 class SettingsWindow;
 class StatisticsWindow;
 class TournamentFileWindow;
@@ -55,6 +58,9 @@ class MainWindow : public QMainWindow {
   StatisticsWindow* statisticsWindow() const { return stat_.get(); }
   HistoryWindow* historyWindow() const { return hcpp_.get(); }
   GraphWindow* graphWindow() const { return graf_.get(); }
+  CompetitionStatusWindow* competitionStatusWindow() const { return pgm_.get(); }
+  BackupWindow* backupWindow() const { return pthr_.get(); }
+  RulesWindow* rulesWindow() const { return rule_.get(); }
 
   ~MainWindow() override;
 
@@ -113,6 +119,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<StatisticsWindow> stat_;
   std::unique_ptr<HistoryWindow> hcpp_;
   std::unique_ptr<GraphWindow> graf_;
+  std::unique_ptr<CompetitionStatusWindow> pgm_;
+  std::unique_ptr<BackupWindow> pthr_;
+  std::unique_ptr<RulesWindow> rule_;
 };
 
 }  // namespace teebrook

@@ -43,7 +43,9 @@ class FakeClock final : public Clock {
  public:
   explicit FakeClock(Date d = {2026, 6, 13}) : date(d) {}
   Date today() override { return date; }
+  int secondOfDay() override { return second; }
   Date date;
+  int second = 0;
 };
 
 // Repeats a fixed sequence of values.
