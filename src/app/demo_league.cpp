@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "data/utilities.h"
@@ -161,6 +163,29 @@ void enterRoundStatistics(PlayerRecord& p, const std::array<Int, 18>& holes, con
   p.putts = static_cast<Int>(putts);
 }
 
+// Draws the player's name until it is one the league does not have yet; when the lists run out (a
+// league of thousands), middle initials tell namesakes apart.
+void nameUniquely(PlayerRecord& p, Dice& dice, std::set<std::string>& taken) {
+  const auto& firsts =
+      p.sex == 0 ? std::span<const char* const>(kMenFirst) : std::span<const char* const>(kLadiesFirst);
+  std::string first, last;
+  for (int tries = 0; tries < 20; ++tries) {
+    first = dice.pick(firsts);
+    last = dice.pick(kLast);
+    if (!taken.contains(last + ", " + first)) break;
+  }
+  // Middle initials " A" to " Z", then " AA" to " ZZ": enough for the largest tournament.
+  for (int n = 0; taken.contains(last + ", " + first); ++n) {
+    std::string initials = " ";
+    if (n >= 26) initials += static_cast<char>('A' + (n - 26) / 26 % 26);
+    initials += static_cast<char>('A' + n % 26);
+    if (!taken.contains(last + ", " + first + initials)) first += initials;
+  }
+  taken.insert(last + ", " + first);
+  p.firstName = first;
+  p.lastName = last;
+}
+
 // Now and then a hole goes far better or worse than a player's game: a holed chip, a ball in the
 // water. Without them the field's lowest scores of a hole are nearly always shared, and Skins
 // would hardly ever have a winner.
@@ -242,12 +267,11 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
   const Date today = s.platform.clock.today();
   std::vector<PlayerRecord> players(static_cast<std::size_t>(o.players));
   std::vector<int> strokes(players.size());  // each player's strokes over par on this course
+  std::set<std::string> names;
   for (int i = 0; i < o.players; ++i) {
     PlayerRecord& p = players[static_cast<std::size_t>(i)];
     p.sex = static_cast<Int>(dice.uniform() < 0.25 ? 1 : 0);
-    p.firstName = dice.pick(p.sex == 0 ? std::span<const char* const>(kMenFirst)
-                                       : std::span<const char* const>(kLadiesFirst));
-    p.lastName = dice.pick(kLast);
+    nameUniquely(p, dice, names);
     const Town& town = kTowns[static_cast<std::size_t>(dice.between(0, kTowns.size() - 1))];
     p.street = std::to_string(dice.between(10, 9899)) + " " + dice.pick(kStreets);
     p.cityStateProv = town.city;

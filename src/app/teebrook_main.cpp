@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <clocale>
 #include <cstdio>
 
@@ -12,11 +14,40 @@
 #include "data/utilities.h"
 #include "setup/tournament_files.h"
 #include "ui/main_window.h"
+#include "ui/toolkit/form_scaler.h"
 #include "ui/toolkit/help_window.h"
+#include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/qt_feedback.h"
 #include "ui/toolkit/qt_instance_lock.h"
 
 using namespace teebrook;
+
+namespace {
+
+// What the program keeps between runs outside the data files, in the platform's settings store:
+// where each window was, and the tournament last open on each data folder.
+void restoreWindows(QSettings& store, Resizer& resizer) {
+  store.beginGroup(QStringLiteral("windows"));
+  for (const QString& name : store.childKeys()) {
+    const QStringList v = store.value(name).toString().split(QLatin1Char(','));
+    if (v.size() != 4) continue;
+    resizer.setPlacement(name.toStdString(), {v[0].toLong(), v[1].toLong(), v[2].toLong(), v[3].toLong()});
+  }
+  store.endGroup();
+}
+
+void saveSession(QSettings& store, const Resizer& resizer, const State& state) {
+  store.beginGroup(QStringLiteral("windows"));
+  for (const auto& [name, p] : resizer.placements()) {
+    store.setValue(QString::fromStdString(name),
+                   QStringLiteral("%1,%2,%3,%4").arg(p.left).arg(p.top).arg(p.width).arg(p.height));
+  }
+  store.endGroup();
+  store.setValue(QStringLiteral("lastTournament/") + QString::fromStdString(state.dataFolder.string()),
+                 QString::fromStdString(state.tournamentPath));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // --help and --version answer before any window system is needed.
@@ -36,7 +67,9 @@ int main(int argc, char** argv) {
     }
   }
   QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Teebrook"));
   QApplication::setApplicationName(QStringLiteral("Teebrook"));
+  QApplication::setWindowIcon(programIcon());
   QApplication::setApplicationVersion(QStringLiteral(TEEBROOK_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.teebrook.Teebrook"));
   // Numbers in the data files and reports are written with a decimal point whatever the desktop's locale.
@@ -72,6 +105,7 @@ int main(int argc, char** argv) {
   QtHelp help;
   State state(folder, Platform{feedback, clock, random, help});
   for (const std::string& note : opnfiles(state)) feedback.message(note, "Attention", Icon::Warning);
+  QSettings store;
   if (demo) {
     if (state.courseFile.count() == 0) {
       if (auto why = makeDemoLeague(state, DemoOptions{})) feedback.message(*why, "Attention", Icon::Warning);
@@ -83,13 +117,31 @@ int main(int argc, char** argv) {
     }
   } else if (!args.tournament.empty()) {
     openTournamentAtStart(state, args.tournament);
+  } else {
+    // After the first time, the tournament last open on this data folder.
+    const std::string last =
+        store.value(QStringLiteral("lastTournament/") + QString::fromStdString(folder.string()))
+            .toString()
+            .toStdString();
+    if (!last.empty() && isBareFileName(last) && std::filesystem::exists(state.pathOf(last)))
+      openTournamentAtStart(state, last);
   }
 
   Resizer resizer;
+  restoreWindows(store, resizer);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    resizer.setZoom(openingZoom(*screen, MainWindow::kDesignHeight));
   MainWindow window(state, resizer);
-  const QRect screen = window.screen()->availableGeometry();
-  const Point at = cntrfrm(screen.width(), screen.height(), window.width(), window.height());
-  window.move(screen.x() + at.x, screen.y() + at.y);
+  if (!demo) {
+    // The demo league opens in a program of its own, on its own folder.
+    const std::filesystem::path base = args.dataFolder.value_or(defaultDataFolder());
+    window.setOpenDemo([&window, base] {
+      const QStringList demoArgs = {QStringLiteral("--data"), QString::fromStdString(base.string()),
+                                    QStringLiteral("--demo")};
+      if (QProcess::startDetached(QCoreApplication::applicationFilePath(), demoArgs)) window.endit();
+    });
+  }
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { saveSession(store, resizer, state); });
   window.show();
   return QApplication::exec();
 }

@@ -156,7 +156,7 @@ void useStoredCourse(State& s) {
 
 namespace {
 
-// The rank of each byte in code-point order, so that five-letter keys compare as whole numbers.
+// The rank of each byte in code-point order, so that keys compare as a binary text comparison does.
 const std::array<std::uint8_t, 256>& ansiRank() {
   static const std::array<std::uint8_t, 256> rank = [] {
     std::array<int, 256> bytes;
@@ -172,21 +172,23 @@ const std::array<std::uint8_t, 256>& ansiRank() {
   return rank;
 }
 
-std::uint64_t packedKey(const NameKey& k) {
+using RankedKey = std::array<std::uint8_t, kNameKeyLength>;
+
+RankedKey rankedKey(const NameKey& k) {
   const auto& rank = ansiRank();
-  std::uint64_t v = 0;
-  for (char c : k) v = (v << 8) | rank[static_cast<unsigned char>(c)];
-  return v;
+  RankedKey r;
+  for (std::size_t i = 0; i < k.size(); ++i) r[i] = rank[static_cast<unsigned char>(k[i])];
+  return r;
 }
 
-// Sorts nameOrder by the packed keys; the exchanges are those of the text comparison.
+// Sorts nameOrder by the keys' ranks; the exchanges are those of the text comparison.
 void sortNames(NameIndex& names) {
-  std::vector<IndexEntry<std::uint64_t>> packed(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) packed[i] = {static_cast<int>(i), packedKey(names[i].key)};
-  diminishingGapSort(packed, [](std::uint64_t a, std::uint64_t b) { return a > b; });
+  std::vector<IndexEntry<RankedKey>> ranked(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) ranked[i] = {static_cast<int>(i), rankedKey(names[i].key)};
+  diminishingGapSort(ranked, [](const RankedKey& a, const RankedKey& b) { return a > b; });
   NameIndex sorted(names.size());
-  for (std::size_t i = 0; i < packed.size(); ++i)
-    sorted[i] = names[static_cast<std::size_t>(packed[i].record)];
+  for (std::size_t i = 0; i < ranked.size(); ++i)
+    sorted[i] = names[static_cast<std::size_t>(ranked[i].record)];
   names = std::move(sorted);
 }
 
@@ -321,8 +323,8 @@ std::vector<std::string> fillist(State& s, std::string_view prefix, int mode) {
     if (all) {
       if (mode == 1 && p.groupSlot > 0) continue;
     } else {
-      std::string key(e.key.begin(), e.key.end());
-      key.erase(0, key.find_first_not_of(std::string_view(" \0", 2)));
+      std::string key(e.key.begin(), e.key.begin() + decltype(PlayerRecord::lastName)::width);
+      key.erase(0, key.find_first_not_of(' '));
       if (key.compare(0, want.size(), want) != 0) continue;
     }
     entries.push_back(playerEntry(p.lastName.trimmed(), p.firstName.str(), e.record));

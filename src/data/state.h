@@ -25,7 +25,11 @@ struct IndexEntry {
   K key{};
   bool operator==(const IndexEntry&) const = default;
 };
-using NameKey = std::array<char, 5>;  // the first five characters of lastName, as stored
+// The key of the alphabetical order: the whole last name, then the first name, as stored (blank
+// padded), so that WALLACE CAROL comes before WALLACE MATTHEW.
+inline constexpr std::size_t kNameKeyLength =
+    decltype(PlayerRecord::lastName)::width + decltype(PlayerRecord::firstName)::width;
+using NameKey = std::array<char, kNameKeyLength>;
 using NameIndex = std::vector<IndexEntry<NameKey>>;
 using HandicapIndex = std::vector<IndexEntry<int>>;
 using TotalIndex = std::vector<IndexEntry<double>>;
@@ -92,10 +96,13 @@ int countPlayers(State& s);
 // Every player of the open tournament, in record order, read at once.
 std::vector<PlayerRecord> readPlayers(State& s);
 
-// The key of nameOrder: the first five characters of the last name, as stored.
+// The key of nameOrder: the last name, then the first name; a never-written field's zero bytes are
+// blanks.
 inline NameKey nameKey(const PlayerRecord& p) {
   NameKey k;
-  std::copy_n(p.lastName.bytes().begin(), k.size(), k.begin());
+  const auto last = std::copy(p.lastName.bytes().begin(), p.lastName.bytes().end(), k.begin());
+  std::copy(p.firstName.bytes().begin(), p.firstName.bytes().end(), last);
+  std::replace(k.begin(), k.end(), '\0', ' ');
   return k;
 }
 
@@ -149,8 +156,8 @@ void diminishingGapSort(std::vector<E>& a, Greater greater) {
   }
 }
 
-// The entries of a player list: players in nameOrder whose last name begins with the prefix, or
-// all of them for "XX" (mode 1 then leaves out grouped players).
+// The entries of a player list: players in nameOrder whose last name begins with the prefix (at most
+// five letters), or all of them for "XX" (mode 1 then leaves out grouped players).
 std::vector<std::string> fillist(State& s, std::string_view prefix, int mode);
 
 }  // namespace teebrook

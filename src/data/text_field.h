@@ -19,9 +19,19 @@ class Text {
   Text() { bytes_.fill(' '); }
   explicit Text(std::string_view utf8) { *this = utf8; }
 
-  // Assigns UTF-8 text: converted to the code page, cut to N characters, padded with blanks.
+  // Assigns UTF-8 text: converted to the code page, cut to N characters, padded with blanks. No
+  // control character reaches a record: tabs and line breaks become blanks, the others are dropped.
   Text& operator=(std::string_view utf8) {
-    setRaw(utf8ToAnsi(utf8));
+    std::string ansi;
+    for (char c : utf8ToAnsi(utf8)) {
+      const auto b = static_cast<unsigned char>(c);
+      if (c == '\t' || c == '\n' || c == '\r') {
+        ansi += ' ';
+      } else if (b >= 32 && b != 127) {
+        ansi += c;
+      }
+    }
+    setRaw(ansi);
     return *this;
   }
   // Assigns text already in the code page.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "data/line_graph.h"
 #include "data/records.h"
 
 namespace teebrook {
@@ -14,12 +15,6 @@ inline constexpr int kSeriesCount = 5;
 std::string seriesCaption(int series);
 // The next series after stepping up (+1) or down (-1); after 5 comes 1.
 int stepSeries(int series, int direction);
-
-struct GraphPlot {
-  std::string caption;                    // the series caption, trimmed
-  std::array<double, kHistory> points{};  // point 1 is slot 19 (the oldest), point 20 slot 0
-  double low = 0, high = 10, step = 1;    // the value axis: from low to high with a tick every step
-};
 
 // The series of a player: 1 differentials (rounded to whole strokes), 2 fairways hit, 3 sand
 // saves, 4 greens in regulation, 5 putts. Empty slots plot as 0.

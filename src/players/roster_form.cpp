@@ -284,7 +284,7 @@ bool RosterForm::deletePlayer() {
     return false;
   }
   // A whole season of a player goes with him: ask first.
-  if (fb.ask("Delete Selected Player?", "Attention", Buttons::YesNo, Icon::Question) != Answer::Yes)
+  if (fb.ask("Delete Selected Player?", "Attention", Buttons::YesNo, Icon::Critical) != Answer::Yes)
     return false;
   const int record = selected;
   clearScreen();
@@ -409,16 +409,27 @@ bool RosterForm::resetOk() {
     return false;
   }
   if (s_.currentCourse > 0) readCourse(s_, s_.currentCourse);
-  return upscore(s_, UpscoreOptions{addToTotals, clearScores, clearScores && check2Enabled && updateHandicaps,
-                                    clearSeason});
+  const bool done = upscore(s_, UpscoreOptions{addToTotals, clearScores,
+                                               clearScores && check2Enabled && updateHandicaps, clearSeason});
+  if (done) {
+    addToTotals = clearScores = updateHandicaps = clearSeason = false;
+    check2Enabled = false;
+  }
+  return done;
 }
 
 bool RosterForm::exit() {
-  if (!deleteMark && changed &&
-      s_.platform.feedback.ask("", "Save Entries?", Buttons::YesNo, Icon::Question) == Answer::Yes) {
-    edit();
+  if (deleteMark || !changed) return true;
+  switch (s_.platform.feedback.ask("", "Save Entries?", Buttons::YesNoCancel, Icon::Question)) {
+    case Answer::Yes:
+      // The entries of a player not added yet are saved by adding him.
+      return selected > 0 ? edit() : add();
+    case Answer::No:
+      changed = false;
+      return true;
+    default:
+      return false;
   }
-  return deleteMark;
 }
 
 }  // namespace teebrook

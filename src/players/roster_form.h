@@ -68,12 +68,12 @@ class RosterForm {
   bool autoSet();
   bool manual();
 
-  // The "&Clear" tab.
+  // The "&Clear" tab. After a reset the boxes are unticked, so that a second O&k does not repeat it.
   void clearScoresToggled(bool on);
   bool resetOk();
 
-  // Leaving with E&xit: asks "Save Entries?" for unsaved changes. True when players were deleted
-  // (the main window lists its players afresh).
+  // Leaving (E&xit or the close box): asks "Save Entries?" for unsaved changes; false when the user
+  // stays. After a deletion (deleteMark) the main window lists its players afresh.
   bool exit();
 
  private:

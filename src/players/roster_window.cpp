@@ -161,7 +161,9 @@ RosterWindow::RosterWindow(State& state, Resizer& resizer)
     form_.addToTotals = check4_->isChecked();
     form_.clearSeason = check8_->isChecked();
     form_.updateHandicaps = check2_->isChecked();
-    form_.resetOk();
+    if (form_.resetOk()) {
+      for (QCheckBox* c : {check2_, check3_, check4_, check8_}) c->setChecked(false);
+    }
   });
 
   auto* flightFrame = new QGroupBox(QStringLiteral("Automatic Flight Allocation "), flightPage);
@@ -189,12 +191,15 @@ RosterWindow::RosterWindow(State& state, Resizer& resizer)
       form_.limitsLeft();
     });
   }
+  label(flightFrame, "Flights", 5100, 60, 650);
+  label(flightFrame, "Players", 5850, 60, 900);
   auto* spin = new SpinButton(flightFrame);
   spin->setObjectName(QStringLiteral("SpinButton1"));
-  placeTwips(spin, 4800, 300, 255, 450);
-  panel(10, QStringLiteral("0"), 5100, 360, 600);
-  panel(9, QString(), 5800, 360, 900);
-  panel(11, QString(), 5100, 900, 600);
+  placeTwips(spin, 4750, 300, 300, 450);
+  panel(10, QStringLiteral("0"), 5100, 360, 650);
+  panel(9, QString(), 5850, 360, 900);
+  label(flightFrame, "Per Flight", 5100, 780, 1200);
+  panel(11, QString(), 5100, 1080, 650);
   connect(spin, &SpinButton::stepped, this, [this](int d) {
     form_.spin(d);
     showForm();
@@ -245,10 +250,7 @@ RosterWindow::RosterWindow(State& state, Resizer& resizer)
     if (form_.deletePlayer()) emit playersDeleted();
     showForm();
   });
-  connect(exit, &QPushButton::clicked, this, [this] {
-    leave();
-    close();
-  });
+  connect(exit, &QPushButton::clicked, this, &QWidget::close);
   connect(tabs_, &QTabWidget::currentChanged, this, &RosterWindow::tabChanged);
 
   StatusLine* tips = frame_->addStatusLine(QStringLiteral("Panel3D3"), [this](int n) { return tipText(n); });
@@ -280,6 +282,7 @@ RosterWindow::RosterWindow(State& state, Resizer& resizer)
   tips->bind(nameFrame, 22);
   tips->bind(tabs_, 0);
   tips->bind(clearFrame, 0);
+  frame_->setCloseCheck([this] { return leave(); });
   frame_->finish();
   frame_->centre();
 }

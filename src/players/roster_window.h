@@ -25,7 +25,8 @@ class RosterWindow : public QWidget {
   std::optional<std::string> tipText(int n) const;
   // Opening: the main window's tag says why.
   void open(const std::string& mainTag);
-  // E&xit: true when players were deleted.
+  // Leaving by E&xit or the close box: false when the user stays to save his entries. Esc leaves
+  // without a question.
   bool leave();
 
  signals:

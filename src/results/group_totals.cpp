@@ -4,7 +4,7 @@
 
 #include "data/ansi.h"
 #include "data/utilities.h"
-#include "players/playing_groups.h"
+#include "data/playing_groups.h"
 #include "results/scoring_methods.h"
 
 namespace teebrook {

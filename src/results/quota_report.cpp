@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/utilities.h"
-#include "players/playing_groups.h"
+#include "data/playing_groups.h"
 #include "scoring/net_scores.h"
 
 namespace teebrook {

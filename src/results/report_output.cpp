@@ -7,21 +7,6 @@
 
 namespace teebrook {
 
-std::string PrintedLine::text() const {
-  std::string s;
-  for (const Run& r : runs) s += r.text;
-  return s;
-}
-
-std::string PrinterDocument::text() const {
-  std::string out;
-  for (std::size_t p = 0; p < pages.size(); ++p) {
-    if (p > 0) out += "\f\n";
-    for (const PrintedLine& l : pages[p].lines) out += l.text() + "\n";
-  }
-  return out;
-}
-
 void PagePrinter::prnopen() {
   doc_ = PrinterDocument{};
   doc_.pages.emplace_back();

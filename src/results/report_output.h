@@ -7,36 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "data/printed_document.h"
 #include "data/state.h"
 
 namespace teebrook {
 
-// A run of text on a printed line.
-struct Run {
-  std::string text;
-  bool bold = false;
-  bool operator==(const Run&) const = default;
-};
-struct PrintedLine {
-  std::vector<Run> runs;
-  std::string text() const;
-};
-struct PrintedPage {
-  std::vector<PrintedLine> lines;
-};
-// A printed document: 60 units to the page, one unit a line, the first line at 3.
-struct PrinterDocument {
-  std::vector<PrintedPage> pages;
-  int fontPoints = 12;
-  // Each line as its characters; a page after the first begins with a line holding a form feed.
-  std::string text() const;
-};
-
 // The printer page model.
 class PagePrinter {
  public:
-  static constexpr int kFirstLine = 3;
-  static constexpr int kPageHeight = 60;
+  static constexpr int kFirstLine = PrinterDocument::kFirstLine;
+  static constexpr int kPageHeight = PrinterDocument::kUnits;
   void prnopen();
   void prnbold(bool on) { bold_ = on; }
   bool bold() const { return bold_; }

@@ -88,6 +88,7 @@ ResultsWindow::ResultsWindow(State& state, Resizer& resizer)
   label("Label1(3)", "Flight", 120, 2100, 1800);
   pan4_ = panel("pan4", 2355);
   SpinButton* spin4 = spin("SpinButton4", 1950, 2355);
+  highlightCaption_ = label("Label3", "Highlight", 2550, 120, 1500);
   spin5_ = spin("SpinButton5", 2550, 375);
   label2_ = new QLabel(this);
   label2_->setObjectName(QStringLiteral("Label2"));
@@ -186,6 +187,7 @@ void ResultsWindow::showChoices() {
   label2_->setText(qs(sel_.highlightText()));
   check1_->setVisible(sel_.addToTotalsVisible);
   spin5_->setVisible(sel_.highlightVisible);
+  highlightCaption_->setVisible(sel_.highlightVisible);
   label2_->setVisible(sel_.highlightVisible);
 }
 

@@ -60,7 +60,7 @@ class ResultsWindow : public QWidget {
   ResultsSelection sel_;
   WindowChannel channel_;
   WindowFrame* frame_;
-  QLabel *pan1_, *pan2_, *pan3_, *pan4_, *label2_;
+  QLabel *pan1_, *pan2_, *pan3_, *pan4_, *label2_, *highlightCaption_;
   SpinButton* spin5_;
   QCheckBox* check1_;
   QRadioButton *display_, *print_;

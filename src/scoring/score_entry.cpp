@@ -1,5 +1,7 @@
 #include "scoring/score_entry.h"
 
+#include <algorithm>
+
 #include "data/utilities.h"
 #include "scoring/net_scores.h"
 
@@ -76,28 +78,26 @@ bool ScoreEntry::selectPlayer(int record) {
   playerHandicap = std::to_string(s_.player.handicap);
   loading = true;
   gettnt();
+  if (s_.player.sex != 0) {
+    const auto none = [](const std::array<Int, 18>& a) {
+      return std::all_of(a.begin(), a.end(), [](Int v) { return v <= 0; });
+    };
+    if (none(s_.course.ladiesPars) || none(s_.course.ladiesHandicapHoles))
+      fb.message("No Ladies' Pars on this Course", "Attention", Icon::Warning);
+  }
   return true;
 }
 
 void ScoreEntry::fillLabels() {
+  // A hole without a par or stroke index shows nothing: never the value of the player shown before.
   const PlayerRecord& p = s_.player;
-  if (showPars) {
-    int sum = 0;
-    const auto& par = pars(s_.course, p.sex);
-    for (std::size_t h = 0; h < 18; ++h) {
-      if (par[h] > 0) {
-        labels[h] = std::to_string(par[h]);
-        sum += par[h];
-      }
-    }
-    if (sum > 0) labels[18] = std::to_string(sum);
-  } else {
-    const auto& si = strokeIndexes(s_.course, p.sex);
-    for (std::size_t h = 0; h < 18; ++h) {
-      if (si[h] > 0) labels[h] = std::to_string(si[h]);
-    }
-    labels[18].clear();
+  const auto& row = showPars ? pars(s_.course, p.sex) : strokeIndexes(s_.course, p.sex);
+  int sum = 0;
+  for (std::size_t h = 0; h < 18; ++h) {
+    labels[h] = row[h] > 0 ? std::to_string(row[h]) : "";
+    sum += std::max<int>(row[h], 0);
   }
+  labels[18] = showPars && sum > 0 ? std::to_string(sum) : "";
 }
 
 void ScoreEntry::gettnt() {
@@ -220,6 +220,26 @@ ScoreEntry::Action ScoreEntry::clearScore() {
   readPlayer(s_, entryRec);
   fb.busy(false);
   return {};
+}
+
+bool ScoreEntry::leave(Action& after) {
+  after = {};
+  if (!scoreDirty) return true;
+  switch (s_.platform.feedback.ask("Save Score?", "Attention", Buttons::YesNoCancel, Icon::Question)) {
+    case Answer::No:
+      clrfrm();
+      return true;
+    case Answer::Yes:
+      if (total.empty()) {  // every box emptied again: nothing to save
+        clrfrm();
+        return true;
+      }
+      after = save();
+      // Saved when the form was cleared; a nine not complete or a failed write keeps the score.
+      return !playerShown();
+    default:
+      return false;
+  }
 }
 
 void ScoreEntry::togglePars() {

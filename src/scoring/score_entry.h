@@ -37,7 +37,8 @@ class ScoreEntry {
   bool playerShown() const { return !playerName.empty(); }
 
   // Clicking a player in the list: asks "Save Before Clearing?)" when the score changed, then shows
-  // the player. False when the record could not be read (the user is told; no player is shown).
+  // the player. False when the record could not be read (the user is told; no player is shown). A
+  // lady on a course without ladies' pars or stroke indexes is pointed out.
   bool selectPlayer(int record);
   // Puts the working player record into the boxes.
   void gettnt();
@@ -55,6 +56,10 @@ class ScoreEntry {
 
   Action save();
   Action clearScore();
+  // Leaving score entry (Exit, closing the window): a changed score is saved, dropped or kept on
+  // screen as the user answers "Save Score?". False when score entry stays, with what the window must
+  // do then (a save refused for a nine not complete).
+  bool leave(Action& after);
   // Switches the row above the boxes between pars and stroke indexes.
   void togglePars();
 

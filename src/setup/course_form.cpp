@@ -152,6 +152,7 @@ void CourseForm::ratingLeft(Sex sex) {
 }
 
 void CourseForm::nameLeft() {
+  if (trim(newName).empty()) return;
   selected = 0;
   const auto anyPar = [](const std::array<Int, 18>& pars) {
     return std::any_of(pars.begin(), pars.begin() + 10, [](Int p) { return p > 0; });
@@ -189,7 +190,6 @@ void CourseForm::copyIntoCourse() {
 }
 
 bool CourseForm::save() {
-  saveUsed = true;
   Feedback& fb = s_.platform.feedback;
   if (!trim(newName).empty()) {
     const int record = s_.courseFile.count() + 1;
@@ -210,6 +210,7 @@ bool CourseForm::save() {
     newName.clear();
     clearBoxes();
     refillList();
+    unsaved = false;
     return true;
   }
   // Without a name the form rewrites the chosen setting; with none chosen there is nothing to rewrite.
@@ -226,6 +227,7 @@ bool CourseForm::save() {
   clearArrays();
   newName.clear();
   refillList();
+  if (ok) unsaved = false;
   return ok;
 }
 
@@ -246,14 +248,22 @@ bool CourseForm::deleteSetting() {
   return ok;
 }
 
-void CourseForm::leave(bool ask) {
-  if (ask && !saveUsed && unsaved &&
-      s_.platform.feedback.ask("", "Save Entries?", Buttons::YesNo, Icon::Question) == Answer::Yes) {
-    save();
+bool CourseForm::leave(bool ask) {
+  if (ask && unsaved) {
+    switch (s_.platform.feedback.ask("", "Save Entries?", Buttons::YesNoCancel, Icon::Question)) {
+      case Answer::Yes:
+        if (!save()) return false;
+        break;
+      case Answer::No:
+        break;
+      default:
+        return false;
+    }
   }
   clearArrays();
-  saveUsed = false;
+  unsaved = false;
   if (s_.currentCourse > 0) readCourse(s_, s_.currentCourse);
+  return true;
 }
 
 }  // namespace teebrook

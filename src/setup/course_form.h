@@ -34,8 +34,7 @@ class CourseForm {
   std::string newName;                // Text4
   std::vector<std::string> settings;  // Combo1, sorted
   int selected = 0;                   // record of the setting chosen in Combo1, 0 for none
-  bool unsaved = false;
-  bool saveUsed = false;
+  bool unsaved = false;               // keystrokes in the value boxes that no Save has stored yet
   bool ladiesFrameVisible = false;
 
   // The window's working arrays.
@@ -55,7 +54,8 @@ class CourseForm {
   void parLeft(Sex sex);
   void strokeIndexLeft(Sex sex, int hole);
   void ratingLeft(Sex sex);
-  // The name box is left: a form that holds pars may be cleared for the new setting.
+  // The name box is left after a new name was typed: a form that holds pars may be cleared for the
+  // new setting. Without a name nothing is being added, and the setting shown stays chosen.
   void nameLeft();
 
   // Save: adds a setting when a name is typed, else rewrites the chosen one. Refuses a form with
@@ -63,9 +63,10 @@ class CourseForm {
   bool save();
   // Delete the chosen setting, with the ".bak" copy of the file.
   bool deleteSetting();
-  // Leaving: with E&xit asks "Save Entries?" when keystrokes were not saved (Esc and the close box do
-  // not ask), then restores the working course.
-  void leave(bool ask = true);
+  // Leaving: E&xit and the close box ask "Save Entries?" when keystrokes were not saved (Esc does
+  // not ask), then the working course is read again. False when the user stays (Cancel, or a Save
+  // that was refused).
+  bool leave(bool ask = true);
 
  private:
   void clearBoxes();

@@ -44,10 +44,16 @@ CourseWindow::CourseWindow(State& state, Resizer& resizer)
   placeTwips(name_, 120, 330, 2760, 315);
   new KeyFilter(name_, 0, [this] { state_.platform.feedback.beep(); });
   selectAllOnFocus(name_);
-  connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.newName = t.toStdString(); });
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    form_.newName = t.toStdString();
+    nameEdited_ = true;
+  });
+  // Only a name typed since the box was last left starts a new setting: the focus passing through the
+  // box (switching tabs, for one) neither asks nor clears.
   onFocusOut(name_, [this] {
+    if (!nameEdited_) return;
+    nameEdited_ = false;
     form_.newName = name_->text().toStdString();
-    combo_->setCurrentIndex(-1);
     form_.nameLeft();
     showForm();
   });
@@ -84,7 +90,7 @@ CourseWindow::CourseWindow(State& state, Resizer& resizer)
     form_.deleteSetting();
     showForm();
   });
-  connect(exit, &QPushButton::clicked, this, &CourseWindow::leave);
+  connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
   StatusLine* tips = frame_->addStatusLine(QStringLiteral("Panel3D5"), [this](int n) { return tipText(n); });
   tips->bind(name_, 1);
@@ -99,6 +105,7 @@ CourseWindow::CourseWindow(State& state, Resizer& resizer)
   tips->bind(del, 9);
   tips->bind(save, 10);
   tips->bind(tabs_, 0);
+  frame_->setCloseCheck([this] { return form_.leave(true); });
   frame_->finish();
   frame_->centre();
   tabs_->setCurrentIndex(0);
@@ -232,21 +239,11 @@ void CourseWindow::showForm() {
   combo_->setCurrentIndex(selected);
 }
 
-void CourseWindow::leave() {
-  if (leaving_) return;
-  leaving_ = true;
-  form_.leave();
-  tag.clear();
-  close();
-  leaving_ = false;
-}
-
 void CourseWindow::closeEvent(QCloseEvent* event) {
-  // Esc and the close box leave without a question; E&xit asked already.
-  if (!leaving_) {
-    form_.leave(false);
-    tag.clear();
-  }
+  // E&xit and the close box asked already; Esc leaves without a question.
+  if (frame_->discarding()) form_.leave(false);
+  tag.clear();
+  nameEdited_ = false;
   QWidget::closeEvent(event);
 }
 

@@ -25,7 +25,6 @@ class CourseWindow : public QWidget {
   std::string tag;
 
   void activate();
-  void leave();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -49,7 +48,7 @@ class CourseWindow : public QWidget {
   std::array<TabBoxes, 2> boxes_;
   QLineEdit* name_;
   QComboBox* combo_;
-  bool leaving_ = false;
+  bool nameEdited_ = false;
 };
 
 }  // namespace teebrook

@@ -147,4 +147,17 @@ void saveSettingsForm(State& s, SettingsForm& f) {
   writeSettings(s);
 }
 
+bool leaveSettingsForm(State& s, SettingsForm& f, const SettingsForm& loaded) {
+  if (f == loaded) return true;
+  switch (s.platform.feedback.ask("", "Save Entries?", Buttons::YesNoCancel, Icon::Question)) {
+    case Answer::Yes:
+      saveSettingsForm(s, f);
+      return true;
+    case Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace teebrook

@@ -32,6 +32,7 @@ struct SettingsForm {
 
   // USA, Canadian and Group 9-Hole Scores are usable only while handicaps are calculated.
   bool handicapOptionsEnabled() const { return calcHandicaps; }
+  bool operator==(const SettingsForm&) const = default;
 };
 
 // Fills the form from the working settings (the window's load).
@@ -47,5 +48,9 @@ void randomHiddenHoles(SettingsForm& f, Random& random);
 // Save: asks about rescaling the players' handicaps when a percentage changed and the open
 // tournament has players, then writes the settings record.
 void saveSettingsForm(State& s, SettingsForm& f);
+
+// Closing the window without Save: when the form differs from what was loaded, asks "Save Entries?";
+// Yes saves. False when the user stays (Cancel).
+bool leaveSettingsForm(State& s, SettingsForm& f, const SettingsForm& loaded);
 
 }  // namespace teebrook

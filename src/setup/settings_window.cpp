@@ -27,6 +27,7 @@ QLabel* label(QWidget* parent, const QString& text, long l, long t, long w) {
 SettingsWindow::SettingsWindow(State& state, Resizer& resizer)
     : state_(state),
       form_(loadSettingsForm(state.settings)),
+
       frame_(new WindowFrame(this, state, resizer, 7335, 4365, 120)),
       tabs_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("dflt"));
@@ -41,10 +42,10 @@ SettingsWindow::SettingsWindow(State& state, Resizer& resizer)
   tabs_->addTab(hidden, QStringLiteral("Hidden Hole"));
 
   // General
-  label(general, QStringLiteral("Percentage of Handicap    Men"), 120, 180, 2400);
-  text1_[0] = box(general, QStringLiteral("Text1(0)"), 1, 2550, 150, 600);
-  label(general, QStringLiteral("Ladies"), 3300, 180, 700);
-  text1_[1] = box(general, QStringLiteral("Text1(1)"), 1, 4000, 150, 600);
+  label(general, QStringLiteral("Percentage of Handicap    Men"), 120, 180, 3000);
+  text1_[0] = box(general, QStringLiteral("Text1(0)"), 1, 3150, 150, 600);
+  label(general, QStringLiteral("Ladies"), 3900, 180, 750);
+  text1_[1] = box(general, QStringLiteral("Text1(1)"), 1, 4650, 150, 600);
   label(general, QStringLiteral("Tournament Start Time"), 120, 600, 2400);
   text1_[2] = box(general, QStringLiteral("Text1(2)"), 2, 2550, 570, 1200);
   label(general, QStringLiteral("Increment"), 3850, 600, 1150);
@@ -159,10 +160,18 @@ SettingsWindow::SettingsWindow(State& state, Resizer& resizer)
   for (int i = 0; i < 3; ++i) tips->bind(tieBreak_[static_cast<std::size_t>(i)], 16 + i);
   tips->bind(tie, 0);
   tips->bind(tabs_, 0);
+  // The close box asks about edits not saved; Esc drops them.
+  frame_->setCloseCheck([this] {
+    if (saved_) return true;
+    readForm();
+    return leaveSettingsForm(state_, form_, loaded_);
+  });
   frame_->finish();
   frame_->centre();
   check1_->hide();
   showForm();
+  readForm();
+  loaded_ = form_;
   tabs_->setCurrentIndex(0);
 }
 
@@ -270,6 +279,7 @@ void SettingsWindow::calcToggled(bool on) {
 void SettingsWindow::save() {
   readForm();
   saveSettingsForm(state_, form_);
+  saved_ = true;
   close();
 }
 

@@ -31,6 +31,8 @@ class SettingsWindow : public QWidget {
 
   State& state_;
   SettingsForm form_;
+  SettingsForm loaded_;  // as the window opened, to tell edits not saved
+  bool saved_ = false;
   WindowFrame* frame_;
   QTabWidget* tabs_;
   std::array<QLineEdit*, 5> text1_{};  // percentages, start time, increment, host directory

@@ -31,6 +31,14 @@ TournamentFileWindow::TournamentFileWindow(State& state, Resizer& resizer)
     form_.chooseFile(item->text().toStdString());
     showForm();
   });
+  // A double click or Enter on a file opens it.
+  connect(files_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    form_.chooseFile(item->text().toStdString());
+    newName_->clear();
+    form_.newName.clear();
+    showForm();
+    continueOn();
+  });
   chosen_->setObjectName(QStringLiteral("Panel3D1"));
   chosen_->setFont(fixed);
   chosen_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -135,6 +143,14 @@ void TournamentFileWindow::deleteFile() {
 
 void TournamentFileWindow::continueOn() {
   form_.newName = newName_->text().toStdString();
+  // A typed name is completed ("spring league" becomes SPRING L.TNT): show it before the file is made.
+  if (const auto file = form_.fileToCreate()) {
+    if (state_.platform.feedback.ask("Create New Tournament File " + *file + "?", "Attention", Buttons::YesNo,
+                                     Icon::Question) != Answer::Yes) {
+      newName_->setFocus();
+      return;
+    }
+  }
   const auto result = form_.continueOn();
   showForm();
   if (result == TournamentFileForm::Result::Stay) {

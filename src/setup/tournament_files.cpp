@@ -95,6 +95,8 @@ bool TournamentFileForm::present(const std::string& text) {
 }
 
 void TournamentFileForm::activate() {
+  chosen.clear();
+  newName.clear();
   files = listTournamentFiles(s_);
   courses = courseListEntries(s_);
   course = 0;
@@ -147,6 +149,15 @@ bool TournamentFileForm::deleteFile() {
   chosen.clear();
   files = listTournamentFiles(s_);
   return true;
+}
+
+std::optional<std::string> TournamentFileForm::fileToCreate() const {
+  if (!chosen.empty() || !present(newName) || course <= 0) return std::nullopt;
+  const std::string name = upperCase(trim(newName));
+  if (findFileNoCase(s_, name)) return std::nullopt;
+  const CompletedName completed = completeName(name);
+  if (!completed.error.empty() || findFileNoCase(s_, completed.name)) return std::nullopt;
+  return completed.name;
 }
 
 TournamentFileForm::Result TournamentFileForm::continueOn() {

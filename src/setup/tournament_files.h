@@ -45,7 +45,8 @@ class TournamentFileForm {
   std::vector<std::string> courses;  // Combo1, sorted
   int course = 0;                    // the course setting chosen in Combo1
 
-  // Load and activation: the file list, the course settings with the first one chosen.
+  // Load and activation: the file list, the course settings with the first one chosen; no file
+  // chosen and no new name.
   void activate();
   void chooseCourse(int record);
   // Choosing a file: shows it and selects the course its first player stores.
@@ -55,6 +56,9 @@ class TournamentFileForm {
   bool deleteFile();
   // Continue: opens the chosen file or creates the new one and loads it as the tournament.
   Result continueOn();
+  // The completed name of the file that Continue would create, so that the window can show it first;
+  // nothing when it would open a file that exists, or refuse.
+  std::optional<std::string> fileToCreate() const;
 
  private:
   static bool present(const std::string& text);

@@ -4,12 +4,10 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "data/backup_window.h"
 #include "data/utilities.h"
 #include "players/competition_status_window.h"
 #include "players/graph_window.h"
@@ -17,12 +15,15 @@
 #include "players/roster_window.h"
 #include "results/results_window.h"
 #include "scoring/statistics_window.h"
+#include "setup/backup_window.h"
 #include "setup/course_window.h"
 #include "setup/settings_window.h"
 #include "setup/tournament_file_window.h"
+#include "ui/help_pages.h"
 #include "ui/rules_window.h"
 #include "ui/toolkit/form_scaler.h"
 #include "ui/toolkit/key_filter.h"
+#include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
@@ -32,49 +33,50 @@ QString qs(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-// Design size of the score entry area in twips.
-constexpr long kDesignWidth = 8295, kDesignHeight = 4215;
 constexpr long kColumnLeft = 600, kColumnStep = 380, kColumnWidth = 370;
 const QColor kParGreen(0, 128, 0), kHcpRed(192, 0, 0);
 
-QPixmap logo() {
-  QPixmap pm(36, 30);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(34, 139, 34));
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QRectF(2, 20, 32, 9));  // the green
-  p.setPen(QPen(Qt::black, 1.5));
-  p.drawLine(QPointF(18, 24), QPointF(18, 3));  // the pin
-  p.setBrush(QColor(200, 0, 0));
-  p.setPen(Qt::NoPen);
-  p.drawPolygon(QPolygonF({QPointF(18, 3), QPointF(30, 7), QPointF(18, 11)}));  // the flag
-  return pm;
-}
+// The player list: the arrow keys load the player they move to, as a click does.
+class PlayerList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void(QListWidgetItem*)> moved;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    QListWidgetItem* before = currentItem();
+    QListWidget::keyPressEvent(event);
+    if (currentItem() && currentItem() != before && moved) moved(currentItem());
+  }
+};
 
 }  // namespace
 
 MainWindow::MainWindow(State& state, Resizer& resizer, QWidget* parent)
     : QMainWindow(parent), state_(state), resizer_(resizer), entry_(state), area_(new QWidget) {
   setObjectName(QStringLiteral("scor"));
-  setWindowTitle(QStringLiteral("Teebrook - Score Entry"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSizeF(8.25);
-  font.setBold(true);
-  setFont(font);
   area_->setObjectName(QStringLiteral("scorArea"));
   setCentralWidget(area_);
+  frame_ = new WindowFrame(this, state, resizer, kDesignWidth, kDesignHeight, 220,
+                           WindowFrame::Options{area_, false, 10, true});
+  setWindowTitle(QStringLiteral("Teebrook - Score Entry"));
+  registerHelpPages();
   buildMenus();
   buildControls();
+  buildFirstStart();
   bindTips();
-  // The design size is the 100 % reference of the proportional resizing.
-  const QSize design(static_cast<int>(kDesignWidth / twipsPerPixelX(this)),
-                     static_cast<int>(kDesignHeight / twipsPerPixelY(this)));
-  area_->resize(design);
-  scaleWindow(resizer_, this, area_);
-  area_->installEventFilter(this);
-  resize(design.width(), design.height() + menuBar()->sizeHint().height());
+  frame_->setCloseCheck([this] { return leaveScoreEntry(); });
+  frame_->finish();
+  // Typing order: a player, the holes, the total, then the commands.
+  QWidget* previous = list_;
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           holes_[0],  holes_[1],  holes_[2],  holes_[3],  holes_[4],  holes_[5],  holes_[6],  holes_[7],
+           holes_[8],  holes_[9],  holes_[10], holes_[11], holes_[12], holes_[13], holes_[14], holes_[15],
+           holes_[16], holes_[17], total_,     stats_,     clear_,     save_}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  frame_->centre();
   showEntry();
 }
 
@@ -167,7 +169,7 @@ void MainWindow::buildControls() {
   title_->setFont(big);
   auto* image = new QLabel(area_);
   image->setObjectName(QStringLiteral("Image1"));
-  image->setPixmap(logo());
+  image->setPixmap(programIcon().pixmap(30, 30));
   image->setAlignment(Qt::AlignCenter);
   placeTwips(image, 7680, 60, 555, 450);
 
@@ -176,15 +178,18 @@ void MainWindow::buildControls() {
   panels_[1] = panel(QStringLiteral("SSPanel1(1)"), QStringLiteral("Golf Course"), 3720, 600, 1230, 285);
   panels_[3] = panel(QStringLiteral("SSPanel1(3)"), QString(), 4980, 600, 3255, 285);
 
-  list_ = new QListWidget(area_);
+  auto* players = new PlayerList(area_);
+  players->moved = [this](QListWidgetItem* item) { playerChosen(item, false); };
+  list_ = players;
   list_->setObjectName(QStringLiteral("List1"));
   const QFont fixed = listFont();
   list_->setFont(fixed);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setTextElideMode(Qt::ElideNone);  // the record number sits past the visible width
   placeTwips(list_, 60, 960, 3555, 1860);
-  connect(list_, &QListWidget::itemClicked, this, &MainWindow::playerClicked);
-  connect(list_, &QListWidget::itemActivated, this, &MainWindow::playerClicked);
+  connect(list_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { playerChosen(item, true); });
+  connect(list_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { playerChosen(item, true); });
 
   auto* heading = new QLabel(QStringLiteral("          Player                       Flt   Hcp"), area_);
   heading->setObjectName(QStringLiteral("Label1"));
@@ -246,11 +251,45 @@ void MainWindow::buildControls() {
   loaded_ = new QLabel(QString(), area_);
   loaded_->setObjectName(QStringLiteral("Label2"));
   loaded_->hide();
+}
 
-  statusPanel_ = new QLabel(area_);
-  statusPanel_->setObjectName(QStringLiteral("Panel3D5"));
-  statusPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  placeTwips(statusPanel_, 0, 3870, kDesignWidth, 330);
+void MainWindow::buildFirstStart() {
+  // Over the player list while no tournament is open: what to do first, with the windows to do it.
+  firstStart_ = new QFrame(area_);
+  firstStart_->setObjectName(QStringLiteral("firstStart"));
+  firstStart_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  firstStart_->setAutoFillBackground(true);
+  placeTwips(firstStart_, 60, 960, 3555, 1860);
+  auto* steps = new QLabel(QStringLiteral("Welcome to Teebrook. To begin:\n"
+                                          "1. Add your course: pars, stroke indexes, rating and slope.\n"
+                                          "2. Create the tournament or league file.\n"
+                                          "3. Add the players, then enter the scores here."),
+                           firstStart_);
+  steps->setObjectName(QStringLiteral("firstStartSteps"));
+  steps->setWordWrap(true);
+  steps->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  placeTwips(steps, 90, 60, 3375, 930);
+  const auto button = [&](const char* name, const char* caption, long top) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), firstStart_);
+    b->setObjectName(QString::fromUtf8(name));
+    placeTwips(b, 90, top, 2400, 255);
+    return b;
+  };
+  auto* course = button("firstCourse", "Add a Co&urse", 1020);
+  newTournamentButton_ = button("firstTournament", "Create a Tour&nament", 1290);
+  demoButton_ = button("firstDemo", "Open the De&mo League", 1560);
+  connect(course, &QPushButton::clicked, this, [this] { runCommand(MainCommand::CourseSettings); });
+  connect(newTournamentButton_, &QPushButton::clicked, this,
+          [this] { runCommand(MainCommand::SelectTournament); });
+  connect(demoButton_, &QPushButton::clicked, this, [this] {
+    if (openDemo_) openDemo_();
+  });
+  demoButton_->hide();
+}
+
+void MainWindow::setOpenDemo(std::function<void()> openDemo) {
+  openDemo_ = std::move(openDemo);
+  demoButton_->setVisible(static_cast<bool>(openDemo_));
 }
 
 std::optional<std::string> MainWindow::tipText(int n) const {
@@ -297,10 +336,8 @@ std::optional<std::string> MainWindow::tipText(int n) const {
 }
 
 void MainWindow::bindTips() {
-  status_ = new StatusLine(
-      this, statusPanel_, [this] { return state_.settings.showTips.is("Y"); },
-      [this](int n) { return tipText(n); },
-      [this](const QString& text) { state_.platform.feedback.tip(text.toStdString()); });
+  status_ = frame_->addStatusLine(QStringLiteral("Panel3D5"), [this](int n) { return tipText(n); });
+  status_->setIdleText(QStringLiteral(" Data folder: ") + QString::fromStdString(state_.dataFolder.string()));
   const auto bind = [&](const QString& name, int tip) {
     if (auto* w = area_->findChild<QWidget*>(name)) status_->bind(w, tip);
   };
@@ -322,9 +359,7 @@ void MainWindow::bindTips() {
   bind(QStringLiteral("cmd10"), 16);
   status_->bind(pan4_, 17);
   for (QLabel* l : labels_) status_->bind(l, 18);
-  status_->bind(area_, 0);
   status_->bind(title_, 0);
-  status_->bind(statusPanel_, 0);
   // The picture buttons carry their tip as a tool tip as well, since they have no caption.
   const std::pair<const char*, int> pictureTips[] = {{"cmd4", 10}, {"cmd5", 11}, {"Cmd6", 12}, {"cmd7", 13},
                                                      {"cmd9", 14}, {"cmd8", 15}, {"cmd10", 16}};
@@ -344,17 +379,24 @@ void MainWindow::activateForm() {
   statsMenu_->menuAction()->setVisible(allowStats);
   handicapMenu_->menuAction()->setVisible(!state_.settings.calcHandicaps.is("N"));
   loaded_->setText(state_.tntLoaded ? QStringLiteral("LDD") : QString());
+  firstStart_->setVisible(!state_.tntLoaded);
+  list_->setVisible(state_.tntLoaded);
+  newTournamentButton_->setEnabled(state_.courseFile.count() > 0);
+  frame_->refreshTitle();
 
-  QRect r = list_->geometry();
-  r.setHeight(static_cast<int>(1860 / twipsPerPixelY(this)));
-  list_->setGeometry(r);
   clrscore(state_.player);
   entry_.clrfrm();
   entry_.entryRec = 0;
   showEntry();
   state_.platform.feedback.busy(true);
   list_->clear();
-  list_->setFocus();
+  if (state_.tntLoaded) {
+    list_->setFocus();
+  } else if (auto* first = firstStart_->findChild<QPushButton*>(state_.courseFile.count() > 0
+                                                                    ? QStringLiteral("firstTournament")
+                                                                    : QStringLiteral("firstCourse"))) {
+    first->setFocus();
+  }
   if (state_.tntLoaded) {
     for (const std::string& e : mainListEntries(state_)) list_->addItem(qs(e));
   }
@@ -512,13 +554,22 @@ void MainWindow::applyAction(const ScoreEntry::Action& a) {
   }
 }
 
-void MainWindow::playerClicked(QListWidgetItem* item) {
+void MainWindow::playerChosen(QListWidgetItem* item, bool toScores) {
   if (!item) return;
   const int record = entryRecord(item->text().toStdString());
   entry_.selectPlayer(record);
   tag_ = numtext(static_cast<long long>(record));
   showEntry();
-  focusHole(0);
+  if (toScores) focusHole(0);
+}
+
+bool MainWindow::leaveScoreEntry() {
+  entry_.total = total_->text().toStdString();
+  ScoreEntry::Action after;
+  const bool ok = entry_.leave(after);
+  showEntry();
+  if (!ok) applyAction(after);
+  return ok;
 }
 
 void MainWindow::holeEdited(int h, const QString& text) {
@@ -559,10 +610,6 @@ void MainWindow::colourParRow() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == area_ && event->type() == QEvent::Resize) {
-    scaleWindow(resizer_, this, area_);
-    return false;
-  }
   if (watched == pan4_ && event->type() == QEvent::MouseButtonPress) {
     togglePars();
     return true;
@@ -616,12 +663,8 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::endit() {
-  if (!shutDown_) {
-    shutDown_ = true;
-    shutdn(state_);
-  }
-  QApplication::closeAllWindows();
-  QApplication::quit();
+  // Closing asks about a score being typed; the close event shuts the program down.
+  if (close()) QApplication::quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -636,22 +679,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) activateForm();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    runCommand(MainCommand::Help);
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
-}
-
-void MainWindow::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton) {
-    state_.platform.help.show(220);
-    return;
-  }
-  QMainWindow::mousePressEvent(event);
 }
 
 }  // namespace teebrook

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "data/state.h"
@@ -14,6 +15,7 @@
 #include "ui/main_commands.h"
 #include "ui/toolkit/resizer.h"
 #include "ui/toolkit/status_line.h"
+#include "ui/toolkit/window_frame.h"
 
 namespace teebrook {
 
@@ -32,6 +34,9 @@ class TournamentFileWindow;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
+  // The design size of the score entry area, in twips.
+  static constexpr long kDesignWidth = 8295, kDesignHeight = 4215;
+
   MainWindow(State& state, Resizer& resizer, QWidget* parent = nullptr);
 
   // The short text that the windows opened from here read to learn why they were opened.
@@ -43,8 +48,11 @@ class MainWindow : public QMainWindow {
   void activateForm();
   // Runs a command as its menu entry or button does.
   void runCommand(MainCommand command);
-  // Exit: shut down without a question.
+  // Exit: asks "Save Score?" for a score being typed, then shuts down.
   void endit();
+  WindowFrame* frame() const { return frame_; }
+  // Opens the demo league from the first-start panel; the button shows only when it is set.
+  void setOpenDemo(std::function<void()> openDemo);
 
   // The status tip of a number.
   std::optional<std::string> tipText(int n) const;
@@ -66,20 +74,22 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
   void buildControls();
+  void buildFirstStart();
   void bindTips();
   QLabel* panel(const QString& name, const QString& text, long l, long t, long w, long h);
   void showEntry();
   void applyAction(const ScoreEntry::Action& a);
   void focusHole(int h);
-  void playerClicked(QListWidgetItem* item);
+  // A player chosen in the list: by a click or Enter the focus goes to the first hole, by the arrow
+  // keys it stays in the list.
+  void playerChosen(QListWidgetItem* item, bool toScores);
+  bool leaveScoreEntry();
   void holeEdited(int h, const QString& text);
   void save();
   void clearScore();
@@ -104,7 +114,11 @@ class MainWindow : public QMainWindow {
   QLabel* pan4_;
   QLabel* loaded_;  // Label2, "LDD" once a tournament is loaded
   QLabel* title_;
-  QLabel* statusPanel_;
+  QFrame* firstStart_ = nullptr;
+  QPushButton* demoButton_ = nullptr;
+  QPushButton* newTournamentButton_ = nullptr;
+  std::function<void()> openDemo_;
+  WindowFrame* frame_ = nullptr;
   QPushButton* stats_;
   QPushButton* clear_;
   QPushButton* save_;

@@ -1,8 +1,10 @@
 // teebrook-cli end to end, on fresh temporary data folders.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <set>
 
 #include "data/records.h"
 #include "support/cli_runner.h"
@@ -132,6 +134,23 @@ TEST(Cli, DemoLeagueIsRepeatableWithASeed) {
   const auto again = runCli({"--data", a.path().string(), "demo"});
   EXPECT_EQ(again.status, 1);
   EXPECT_NE(again.err.find("empty folder"), std::string::npos) << again.err;
+}
+
+// No two players of a demo league share a name, also when the league outgrows the name lists.
+TEST(Cli, DemoLeagueNamesAreUnique) {
+  for (const char* players : {"40", "2000"}) {
+    TempFolder dir;
+    ASSERT_EQ(
+        runCli({"--data", dir.path().string(), "--seed", "5", "demo", "--players", players, "--rounds", "0"})
+            .status,
+        0);
+    std::set<std::string> names;
+    for (const PlayerRecord& p : test::readTournament(dir / "LEAGUE.TNT")) {
+      EXPECT_TRUE(names.insert(p.lastName.trimmed() + ", " + p.firstName.trimmed()).second)
+          << p.lastName.trimmed() << ", " << p.firstName.trimmed();
+    }
+    EXPECT_EQ(names.size(), std::stoul(players));
+  }
 }
 
 TEST(Cli, DumpPlayersRefusesNamesOutsideTheDataFolder) {

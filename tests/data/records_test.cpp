@@ -283,6 +283,12 @@ TEST(Records, TextIsCutAndPadded) {
   p.lastName = "MÜLLER";
   EXPECT_EQ(p.lastName.raw().substr(0, 6), "M\xDCLLER");
   EXPECT_EQ(p.lastName.trimmed(), "MÜLLER");
+  // Control characters never reach a record: Esc and Delete typed or pasted are dropped, tabs and
+  // line breaks become blanks.
+  p.lastName = "ESC\x1bTEST\x7f";
+  EXPECT_EQ(p.lastName.trimmed(), "ESCTEST");
+  p.street = "1 MAIN\tST\r\nAPT 2";
+  EXPECT_EQ(p.street.trimmed(), "1 MAIN ST  APT 2");
 }
 
 TEST(Records, ClearedPlayerIsBlankAndZero) {

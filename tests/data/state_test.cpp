@@ -189,17 +189,22 @@ TEST(Srtidx, EqualKeysTakeTheOrderOfTheExchangeSort) {
   }
 }
 
-TEST(Srtidx, NamesCompareAsBinaryTextOnFiveLetters) {
+// The alphabetical order is by the whole last name, then the first name, as a binary text comparison:
+// capitals before small letters, Latin-1 letters after both.
+TEST(Srtidx, NamesCompareByLastThenFirstName) {
   Started run;
-  run.openTournament({makePlayer("smith"), makePlayer("SMITHERS"), makePlayer("Smith"), makePlayer("SMITH"),
-                      makePlayer("ÅBERG"), makePlayer("ZANE")});
+  run.openTournament({makePlayer("smith"), makePlayer("WALLACE", "MATTHEW"), makePlayer("SMITHERS"),
+                      makePlayer("Smith"), makePlayer("SMITH"), makePlayer("ÅBERG"),
+                      makePlayer("WALLACE", "CAROL"), makePlayer("WALL"), makePlayer("ZANE")});
   bldidx(run.state);
-  std::vector<std::string> keys;
-  for (const auto& e : run.state.nameOrder) keys.push_back(std::string(e.key.begin(), e.key.end()));
-  // Capitals before small letters, Latin-1 letters after both; SMITH and SMITHERS share a key.
-  EXPECT_EQ(keys, (std::vector<std::string>{"SMITH", "SMITH", "Smith", "ZANE ", "smith",
-                                            "\xC5"
-                                            "BERG"}));
+  std::vector<std::string> names;
+  for (const auto& e : run.state.nameOrder) {
+    const PlayerRecord p = run.players()[static_cast<std::size_t>(e.record - 1)];
+    names.push_back(p.lastName.trimmed() + " " + p.firstName.trimmed());
+  }
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"SMITH PAT", "SMITHERS PAT", "Smith PAT", "WALL PAT", "WALLACE CAROL",
+                                      "WALLACE MATTHEW", "ZANE PAT", "smith PAT", "ÅBERG PAT"}));
 }
 
 TEST(Fillist, PrefixesAndModes) {

@@ -159,7 +159,8 @@ TEST_F(RosterTest, DeleteAsksKeepsABackupAndRebuilds) {
   EXPECT_EQ(backup.size(), 5u);
   EXPECT_EQ(run.state.nameOrder.size(), 4u);
   EXPECT_EQ(f.players.size(), 4u);
-  EXPECT_TRUE(f.exit());  // the main window lists its players afresh
+  EXPECT_TRUE(f.exit());
+  EXPECT_TRUE(f.deleteMark);  // the main window lists its players afresh
 }
 
 TEST_F(RosterTest, DeletingTheOnlyPlayer) {
@@ -266,18 +267,35 @@ TEST_F(RosterTest, ClearTabRunsTheReset) {
   EXPECT_EQ(after.roundGross[0], 72);
   EXPECT_EQ(after.postedScores[0], 72);
   EXPECT_EQ(after.grossTotal, 0);
+  // The boxes are unticked: a second O&k must not add the round twice.
+  EXPECT_FALSE(f.addToTotals || f.clearScores || f.updateHandicaps || f.clearSeason || f.check2Enabled);
 }
 
-TEST_F(RosterTest, ExitAsksForUnsavedChanges) {
+TEST_F(RosterTest, LeavingAsksForUnsavedChanges) {
   run.openTournament({test::makePlayer("A")});
   bldidx(run.state);
   RosterForm f(run.state);
   f.open(" 1");
   f.boxes.firstName = "CHANGED";
   f.changed = true;
-  EXPECT_FALSE(f.exit());
+  run.fakes.feedback.answers = {Answer::Cancel};
+  EXPECT_FALSE(f.exit());  // stays, with the entries on screen
   EXPECT_EQ(run.fakes.feedback.questions.back().title, "Save Entries?");
+  EXPECT_EQ(f.boxes.firstName, "CHANGED");
+  EXPECT_TRUE(f.exit());  // Yes saves the player shown
   EXPECT_EQ(run.players()[0].firstName.trimmed(), "CHANGED");
+
+  // A player typed but not added yet is added by Yes; No drops him.
+  f.boxes.lastName = "NEWMAN";
+  f.changed = true;
+  EXPECT_TRUE(f.exit());
+  EXPECT_EQ(run.players().size(), 2u);
+  EXPECT_EQ(run.players()[1].lastName.trimmed(), "NEWMAN");
+  f.boxes.lastName = "DROPPED";
+  f.changed = true;
+  run.fakes.feedback.answers = {Answer::No};
+  EXPECT_TRUE(f.exit());
+  EXPECT_EQ(run.players().size(), 2u);
 }
 
 }  // namespace

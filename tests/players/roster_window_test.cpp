@@ -100,9 +100,16 @@ class RosterWindowTest : public QObject {
     QVERIFY(!child<QCheckBox>(w, "Check2")->isEnabled());
     child<QCheckBox>(w, "Check3")->setChecked(true);
     QVERIFY(child<QCheckBox>(w, "Check2")->isEnabled());
+    child<QCheckBox>(w, "Check4")->setChecked(true);
     child<QPushButton>(w, "SSCommand2")->click();
     QCOMPARE(run.fakes.feedback.messages.back().text, std::string("Done"));
     QCOMPARE(run.players()[0].grossTotal, 0.0);
+    QCOMPARE(run.players()[0].roundsRecorded, Int{1});
+    // Unticked after "Done": a second O&k does nothing.
+    for (const char* box : {"Check2", "Check3", "Check4", "Check8"})
+      QVERIFY2(!child<QCheckBox>(w, box)->isChecked(), box);
+    child<QPushButton>(w, "SSCommand2")->click();
+    QCOMPARE(run.players()[0].roundsRecorded, Int{1});
     child<QTabWidget>(w, "tab1")->setCurrentIndex(0);
     QVERIFY(child<QPushButton>(w, "cmd9")->isEnabled());
     QTest::keyClick(w, Qt::Key_Escape);

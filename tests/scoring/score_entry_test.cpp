@@ -49,6 +49,24 @@ TEST_F(EntryTest, SelectingAPlayerShowsTheRecord) {
   EXPECT_EQ(run.fakes.feedback.messages.back().text, "Player 9 could not be read from TEST.TNT.");
 }
 
+// A lady on a course without ladies' pars: the user is told, and the row shows none of the pars of
+// the man shown before her.
+TEST_F(EntryTest, LadyOnACourseWithoutLadiesPars) {
+  run.state.course.ladiesPars.fill(0);
+  run.state.course.ladiesHandicapHoles.fill(0);
+  PlayerRecord lady = test::makePlayer("LADY", "ANN", 20, 1);
+  ASSERT_TRUE(writeRecord(run.state.tournamentFile, 3, lady));
+  entry.selectPlayer(1);
+  EXPECT_EQ(entry.labels[0], "4");
+  EXPECT_TRUE(run.fakes.feedback.messages.empty());
+  entry.selectPlayer(3);
+  ASSERT_EQ(run.fakes.feedback.messages.size(), 1u);
+  EXPECT_EQ(run.fakes.feedback.messages[0].text, "No Ladies' Pars on this Course");
+  for (const std::string& label : entry.labels) EXPECT_EQ(label, "");
+  entry.togglePars();
+  for (const std::string& label : entry.labels) EXPECT_EQ(label, "");
+}
+
 TEST_F(EntryTest, TypingAdvancesAndRefusesTwenty) {
   entry.selectPlayer(1);
   EXPECT_EQ(entry.holeChanged(0, "4"), (Action{Focus::Hole, 1, false}));

@@ -100,6 +100,10 @@ TEST(CourseForm, NewNameOverAFormWithParsAsksToClear) {
   CourseForm f(run.state);
   f.activate();
   f.selectSetting(1);
+  // Leaving the name box without a new name neither asks nor loses the setting shown.
+  f.nameLeft();
+  EXPECT_TRUE(run.fakes.feedback.questions.empty());
+  EXPECT_EQ(f.selected, 1);
   f.newName = "COPY";
   run.fakes.feedback.answers = {Answer::No};
   f.nameLeft();
@@ -140,7 +144,7 @@ TEST(CourseForm, DeleteMovesTheLaterSettingsDown) {
   EXPECT_EQ(f.settings.size(), 2u);
 }
 
-TEST(CourseForm, LeavingAsksOnlyForUnsavedKeystrokes) {
+TEST(CourseForm, LeavingAsksForUnsavedKeystrokes) {
   test::Started run;
   run.useCourse(test::makeCourse());
   CourseForm f(run.state);
@@ -158,14 +162,25 @@ TEST(CourseForm, LeavingAsksOnlyForUnsavedKeystrokes) {
   EXPECT_EQ(c.menPars[0], 5);
   EXPECT_EQ(run.state.course.menPars[0], 5);  // the current course is read again
 
+  // Saved keystrokes ask nothing; keystrokes after a Save are asked about, and Cancel stays.
   f.activate();
   f.selectSetting(1);
   f.typed(Sex::Men, Row::Pars, 0, "6");
   f.parLeft(Sex::Men);
-  f.save();
-  f.typed(Sex::Men, Row::Pars, 1, "6");
-  f.leave();  // Save was used during this visit: no question
+  ASSERT_TRUE(f.save());
+  EXPECT_TRUE(f.leave());
   EXPECT_EQ(run.fakes.feedback.questions.size(), 1u);
+  f.activate();
+  f.selectSetting(1);
+  f.typed(Sex::Men, Row::Pars, 1, "6");
+  f.parLeft(Sex::Men);
+  run.fakes.feedback.answers = {Answer::Cancel, Answer::No};
+  EXPECT_FALSE(f.leave());
+  EXPECT_EQ(f.menPars[1], 6);  // still on screen
+  EXPECT_TRUE(f.leave());
+  EXPECT_EQ(run.fakes.feedback.questions.size(), 3u);
+  readRecord(run.state.courseFile, 1, c);
+  EXPECT_EQ(c.menPars[1], 5);
 }
 
 TEST(CourseForm, MaximumCourses) {

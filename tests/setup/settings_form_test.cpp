@@ -121,5 +121,21 @@ TEST(SettingsForm, NewPercentageRescalesHandicapsOnYes) {
   }
 }
 
+TEST(SettingsForm, ClosingWithEditsNotSavedAsks) {
+  test::Started run;
+  const SettingsForm loaded = loadSettingsForm(run.state.settings);
+  SettingsForm f = loaded;
+  EXPECT_TRUE(leaveSettingsForm(run.state, f, loaded));  // nothing changed: no question
+  EXPECT_TRUE(run.fakes.feedback.questions.empty());
+  f.increment = "9";
+  run.fakes.feedback.answers = {Answer::Cancel, Answer::No, Answer::Yes};
+  EXPECT_FALSE(leaveSettingsForm(run.state, f, loaded));  // stays
+  EXPECT_TRUE(leaveSettingsForm(run.state, f, loaded));   // dropped
+  EXPECT_FLOAT_EQ(run.state.settings.teeInterval, 0);
+  EXPECT_TRUE(leaveSettingsForm(run.state, f, loaded));  // saved
+  EXPECT_EQ(run.fakes.feedback.questions.back().title, "Save Entries?");
+  EXPECT_FLOAT_EQ(run.state.settings.teeInterval, 9);
+}
+
 }  // namespace
 }  // namespace teebrook

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "setup/course_window.h"
 #include "setup/settings_window.h"
@@ -19,6 +20,23 @@ using namespace teebrook;
 
 using test::child;
 using test::typeInto;
+
+namespace {
+// The course window shown and active, with the one course setting of its data folder chosen.
+struct CourseWindowOnASetting {
+  CourseWindowOnASetting() { run.useCourse(test::makeCourse()); }
+  bool open() {
+    tcrs.activate();
+    tcrs.show();
+    if (!test::activate(&tcrs)) return false;
+    emit child<QComboBox>(&tcrs, "Combo1")->activated(0);
+    return true;
+  }
+  test::Started run;
+  Resizer resizer;
+  CourseWindow tcrs{run.state, resizer};
+};
+}  // namespace
 
 class SetupWindowsTest : public QObject {
   Q_OBJECT
@@ -151,6 +169,84 @@ class SetupWindowsTest : public QObject {
     tcrs.activate();
     child<QPushButton>(&tcrs, "cmd3")->click();
     QCOMPARE(run.fakes.feedback.messages.back().text, std::string("Select a Course"));
+  }
+
+  // Tab goes along the pars, then along the stroke indexes, then to the rating and the slope; Tab
+  // leaves the rating box; Alt+S saves the value still in the box being typed.
+  void courseWindowKeyboard() {
+    CourseWindowOnASetting w;
+    QVERIFY(w.open());
+    auto& run = w.run;
+    CourseWindow& tcrs = w.tcrs;
+    child<QLineEdit>(&tcrs, "Text1(0)")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 38; ++i) {
+      order << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList expected;
+    for (int h = 0; h < 18; ++h) expected << QStringLiteral("Text1(%1)").arg(h);
+    for (int h = 0; h < 18; ++h) expected << QStringLiteral("Text2(%1)").arg(h);
+    expected << QStringLiteral("Text3(4)") << QStringLiteral("Text3(5)");
+    QCOMPARE(order, expected);
+    typeInto(child<QLineEdit>(&tcrs, "Text3(4)"), QStringLiteral("71.3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&tcrs, "Text3(5)"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("128"));
+    QTest::keyClick(&tcrs, Qt::Key_S, Qt::AltModifier);
+    CourseRecord c;
+    QTRY_VERIFY(readRecord(run.state.courseFile, 1, c) && c.menSlopes[2] == 128);
+    QCOMPARE(c.menRatings[2], 71.3f);
+    QVERIFY(run.fakes.feedback.messages.empty());
+  }
+
+  // Switching tabs with the focus passing through the name box neither asks nor loses the setting.
+  void courseWindowTabsNeverAsk() {
+    CourseWindowOnASetting w;
+    QVERIFY(w.open());
+    auto& run = w.run;
+    CourseWindow& tcrs = w.tcrs;
+    auto* tabs = child<QTabWidget>(&tcrs, "SSTab1");
+    for (int i = 0; i < 4; ++i) {
+      child<QLineEdit>(&tcrs, "Text4")->setFocus();
+      tabs->setCurrentIndex((i + 1) % 2);
+      child<QLineEdit>(&tcrs, i % 2 ? "Text1(0)" : "Text5(0)")->setFocus();
+    }
+    QVERIFY(run.fakes.feedback.questions.empty());
+    tabs->setCurrentIndex(0);
+    typeInto(child<QLineEdit>(&tcrs, "Text1(0)"), QStringLiteral("5"));
+    child<QPushButton>(&tcrs, "cmd5")->click();
+    QVERIFY(run.fakes.feedback.messages.empty());  // not "Select a Course"
+    CourseRecord c;
+    readRecord(run.state.courseFile, 1, c);
+    QCOMPARE(c.menPars[0], Int{5});
+  }
+
+  // A typed name is completed and shown before the file is made; the name box starts empty; a
+  // double click opens a file.
+  void tournamentNames() {
+    test::Started run;
+    run.useCourse(test::makeCourse());
+    test::writeTournament(run.folder / "CLUB.TNT", {test::makePlayer("A")});
+    Resizer resizer;
+    TournamentFileWindow tfil(run.state, resizer);
+    tfil.activate();
+    tfil.show();
+    QVERIFY(test::activate(&tfil));
+    typeInto(child<QLineEdit>(&tfil, "Text1"), QStringLiteral("spring league"));
+    run.fakes.feedback.answers = {Answer::No};
+    child<QPushButton>(&tfil, "Cmd3")->click();
+    QCOMPARE(run.fakes.feedback.questions.back().text,
+             std::string("Create New Tournament File SPRING L.TNT?"));
+    QVERIFY(tfil.isVisible());
+    QVERIFY(!std::filesystem::exists(run.folder / "SPRING L.TNT"));
+    tfil.activate();
+    QVERIFY(child<QLineEdit>(&tfil, "Text1")->text().isEmpty());
+    auto* files = child<QListWidget>(&tfil, "File1");
+    emit files->itemActivated(files->item(0));
+    QVERIFY(!tfil.isVisible());
+    QVERIFY(run.state.tntLoaded);
+    QCOMPARE(run.state.tournamentPath, std::string("CLUB.TNT"));
   }
 
   void tournamentFileWindowOpensAFile() {

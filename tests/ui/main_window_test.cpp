@@ -7,10 +7,12 @@
 #include <QToolButton>
 
 #include "data/state.h"
+#include "setup/course_window.h"
 #include "support/fixtures.h"
+#include "support/qt_helpers.h"
+#include "ui/help_pages.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/help_window.h"
-#include "ui/toolkit/key_filter.h"
 #include "ui/toolkit/qt_instance_lock.h"
 #include "ui/toolkit/status_line.h"
 
@@ -226,6 +228,58 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(qAbs(save->geometry().x() - before.x()) <= 1);
   }
 
+  // The arrow keys load the player they move to and leave the focus in the list; Enter on a focused
+  // button presses it; the title names the open tournament.
+  void scoreEntryByKeyboard() {
+    test::Started run;
+    run.useCourse(test::makeCourse(true));
+    run.openTournament({test::makePlayer("SMITH", "JOHN", 18), test::makePlayer("JONES", "AL", 5)},
+                       "LEAGUE.TNT");
+    bldidx(run.state);
+    Resizer resizer;
+    MainWindow w(run.state, resizer);
+    w.show();
+    QVERIFY(test::activate(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Teebrook - Score Entry \u2014 LEAGUE.TNT"));
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("List1"));
+    QVERIFY(list->hasFocus());
+    auto* name = w.findChild<QLabel*>(QStringLiteral("SSPanel1(4)"));
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(name->text().startsWith(QStringLiteral("SMITH")));
+    QTest::keyClick(list, Qt::Key_Up);
+    QVERIFY(name->text().startsWith(QStringLiteral("JONES")));
+    QVERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("text2(0)"))->hasFocus());
+    auto* clear = w.findChild<QPushButton*>(QStringLiteral("cmd2"));
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Return);
+    QTRY_COMPARE(run.fakes.feedback.beeps, 1);  // Clear with no score beeps
+  }
+
+  // On an empty data folder the window says what to do first and opens the windows to do it; the
+  // status line shows where the data folder is.
+  void firstStart() {
+    test::Started run;
+    Resizer resizer;
+    MainWindow w(run.state, resizer);
+    int demos = 0;
+    w.setOpenDemo([&] { ++demos; });
+    w.show();
+    auto* panel = w.findChild<QFrame*>(QStringLiteral("firstStart"));
+    QVERIFY(panel->isVisible());
+    QVERIFY(!w.findChild<QListWidget*>(QStringLiteral("List1"))->isVisible());
+    QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("firstTournament"))->isEnabled());
+    QVERIFY(w.findChild<QLabel*>(QStringLiteral("Panel3D5"))
+                ->text()
+                .contains(QString::fromStdString(run.folder.path().string())));
+    w.findChild<QPushButton*>(QStringLiteral("firstDemo"))->click();
+    QCOMPARE(demos, 1);
+    w.findChild<QPushButton*>(QStringLiteral("firstCourse"))->click();
+    QVERIFY(w.courseWindow() && w.courseWindow()->isVisible());
+  }
+
   void statusTipsOfTheMainWindow() {
     test::Started run;
     Resizer resizer;
@@ -250,6 +304,45 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(&w, Qt::RightButton);
     w.findChild<QAction*>(QStringLiteral("hlper"))->trigger();
     QCOMPARE(run.fakes.help.topics, (std::vector<int>{10, 220, 10}));
+  }
+
+  // A score being typed is not dropped by Exit or the close box: "Save Score?" saves it, drops it, or
+  // stays (Cancel, or a save refused for a nine not complete).
+  void exitAsksAboutAScoreBeingTyped() {
+    for (Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+      test::Started run;
+      run.useCourse(test::makeCourse(true));
+      run.openTournament({test::makePlayer("SMITH", "JOHN", 18)});
+      bldidx(run.state);
+      Resizer resizer;
+      MainWindow w(run.state, resizer);
+      w.show();
+      QVERIFY(test::activate(&w));
+      auto* list = w.findChild<QListWidget*>(QStringLiteral("List1"));
+      emit list->itemClicked(list->item(0));
+      for (int h = 0; h < 9; ++h) QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+      run.fakes.feedback.answers = {answer};
+      w.findChild<QAction*>(QStringLiteral("endit"))->trigger();
+      QCOMPARE(run.fakes.feedback.questions.back().text, std::string("Save Score?"));
+      if (answer == Answer::Cancel) {
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("text2(7)"))->text(), QStringLiteral("4"));
+        // Yes with a hole of the nine erased: the save is refused and the window stays on that hole.
+        auto* hole5 = w.findChild<QLineEdit*>(QStringLiteral("text2(4)"));
+        hole5->setFocus();
+        hole5->selectAll();
+        QTest::keyClick(hole5, Qt::Key_Backspace);
+        run.fakes.feedback.answers = {Answer::Yes};
+        QVERIFY(!w.close());
+        QVERIFY(hole5->hasFocus());
+        run.fakes.feedback.answers = {Answer::No};
+        QVERIFY(w.close());  // the close box
+        QCOMPARE(run.players()[0].holeScores[0], Int{0});
+        continue;
+      }
+      QVERIFY(!w.isVisible());
+      QCOMPARE(run.players()[0].holeScores[7], answer == Answer::Yes ? Int{4} : Int{0});
+    }
   }
 
   void exitShutsDownWithoutAQuestion() {
@@ -301,25 +394,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(tips.number(), 7);
   }
 
-  void keyFilterModes() {
-    int beeps = 0;
-    QLineEdit digits, capitals;
-    KeyFilter f1(&digits, 1, [&] { ++beeps; });
-    KeyFilter f0(&capitals, 0, [&] { ++beeps; });
-    QTest::keyClicks(&digits, QStringLiteral("1a2.3"));
-    QCOMPARE(digits.text(), QStringLiteral("123"));
-    QCOMPARE(beeps, 2);
-    QTest::keyClicks(&capitals, QStringLiteral("smith"));
-    QCOMPARE(capitals.text(), QStringLiteral("SMITH"));
-    // Typing overwrites the character at the cursor.
-    capitals.setCursorPosition(0);
-    QTest::keyClicks(&capitals, QStringLiteral("j"));
-    QCOMPARE(capitals.text(), QStringLiteral("JMITH"));
-    QTest::keyClick(&capitals, Qt::Key_Return);
-    QCOMPARE(capitals.text(), QStringLiteral("JMITH"));
-  }
-
   void helpPagesExistForEveryTopic() {
+    registerHelpPages();
     HelpWindow help;
     for (int topic : {10, 90, 100, 120, 160, 180, 200, 220, 230, 250, 260, 280}) {
       QVERIFY2(help.showTopic(topic), qPrintable(QString::number(topic)));
@@ -327,6 +403,18 @@ class MainWindowTest : public QObject {
     }
     QVERIFY(!help.showTopic(999));
     QCOMPARE(help.topic(), 280);
+    // The pages the tips send users to, linked from the topics of their windows.
+    for (const char* page : {"tiebreak", "hiddenhole", "callaway"}) {
+      help.browser()->setSource(QUrl(QStringLiteral("qrc:/help/%1.html").arg(QString::fromUtf8(page))));
+      QVERIFY2(help.browser()->toPlainText().size() > 200, page);
+    }
+    help.showTopic(200);
+    QVERIFY(help.browser()->toHtml().contains(QStringLiteral("callaway.html")));
+    QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("net score equals it")));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QTest::keyClick(help.browser(), Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
   }
 
   void secondCopyOnTheSameFolderIsRefused() {

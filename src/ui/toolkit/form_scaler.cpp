@@ -1,8 +1,11 @@
 #include "ui/toolkit/form_scaler.h"
 
+#include <QGroupBox>
 #include <QLayout>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace teebrook {
@@ -23,31 +26,51 @@ long tw(int pixels, double perPixel) {
   return std::lround(pixels * perPixel);
 }
 
-// The controls that the scaling moves: named widgets that no layout manages.
-QList<QWidget*> scaledControls(QWidget* area) {
-  QList<QWidget*> out;
-  for (QWidget* w : area->findChildren<QWidget*>()) {
-    const QString name = w->objectName();
-    if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || qobject_cast<QMenu*>(w)) continue;
-    QWidget* parent = w->parentWidget();
-    if (parent && parent->layout() && parent->layout()->indexOf(w) >= 0) continue;
-    out << w;
+struct Scaled {
+  QWidget* widget;
+  QString name;
+};
+
+// The controls that the scaling moves: every child of the area and of the plain containers in it,
+// the pages of a tab control included. Widgets without a name are known by their container's name
+// and their place among its unnamed children, so that labels move with their boxes. Left out: the
+// inner parts of Qt's own controls, widgets that a layout places, and separate windows.
+void collectControls(QWidget* container, const QString& path, QList<Scaled>& out) {
+  int unnamed = 0;
+  for (QObject* o : container->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || qobject_cast<QMenu*>(w)) continue;
+    QString name = w->objectName();
+    if (name.startsWith(QStringLiteral("qt_"))) continue;
+    if (container->layout() && container->layout()->indexOf(w) >= 0) continue;
+    if (name.isEmpty()) name = path + QStringLiteral("#") + QString::number(unnamed++);
+    out.push_back({w, name});
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      for (int p = 0; p < tabs->count(); ++p) {
+        QWidget* page = tabs->widget(p);
+        collectControls(page,
+                        page->objectName().isEmpty() ? name + QStringLiteral(".page") + QString::number(p)
+                                                     : page->objectName(),
+                        out);
+      }
+    } else if (isPlainContainer(w)) {
+      collectControls(w, name, out);
+    }
   }
-  return out;
 }
 
-ControlGeometry geometryOf(QWidget* w, double tx, double ty) {
+ControlGeometry geometryOf(const Scaled& c, double tx, double ty) {
   static const QRegularExpression arrayName(QStringLiteral("^(.*)\\((\\d+)\\)$"));
   ControlGeometry g;
-  const auto m = arrayName.match(w->objectName());
+  const auto m = arrayName.match(c.name);
   if (m.hasMatch()) {
     g.name = m.captured(1).toStdString();
     g.index = m.captured(2).toInt();
     g.inArray = true;
   } else {
-    g.name = w->objectName().toStdString();
+    g.name = c.name.toStdString();
   }
-  const QRect r = w->geometry();
+  const QRect r = c.widget->geometry();
   g.left = tw(r.x(), tx);
   g.top = tw(r.y(), ty);
   g.width = tw(r.width(), tx);
@@ -56,6 +79,18 @@ ControlGeometry geometryOf(QWidget* w, double tx, double ty) {
 }
 
 }  // namespace
+
+double openingZoom(const QScreen& screen, long referenceHeightTwips) {
+  const double dpi = screen.logicalDotsPerInchY() > 0 ? screen.logicalDotsPerInchY() : 96;
+  const double designPixels = referenceHeightTwips * dpi / 1440.0;
+  return designPixels > 0 ? std::max(1.0, screen.availableGeometry().height() / 2.0 / designPixels) : 1.0;
+}
+
+bool isPlainContainer(const QWidget* w) {
+  const QMetaObject* m = w->metaObject();
+  return m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject ||
+         qobject_cast<const QGroupBox*>(w);
+}
 
 void placeTwips(QWidget* control, long left, long top, long width, long height) {
   const double tx = twipsPerPixelX(control), ty = twipsPerPixelY(control);
@@ -74,16 +109,17 @@ void scaleWindow(Resizer& resizer, QWidget* window, QWidget* area) {
   w.width = tw(outer.width(), tx);
   w.innerHeight = tw(area->height(), ty);
   w.innerWidth = tw(area->width(), tx);
-  const QList<QWidget*> widgets = scaledControls(area);
+  QList<Scaled> widgets;
+  collectControls(area, QString::fromStdString(w.name), widgets);
   std::vector<ControlGeometry> controls;
   controls.reserve(static_cast<std::size_t>(widgets.size()));
-  for (QWidget* c : widgets) controls.push_back(geometryOf(c, tx, ty));
+  for (const Scaled& c : widgets) controls.push_back(geometryOf(c, tx, ty));
   const std::vector<ControlGeometry> scaled = resizer.scalefrm(w, controls);
   resizer.setBusy(true);
   for (std::size_t i = 0; i < scaled.size(); ++i) {
     const ControlGeometry& g = scaled[i];
-    widgets[static_cast<qsizetype>(i)]->setGeometry(px(g.left, tx), px(g.top, ty), px(g.width, tx),
-                                                    px(g.height, ty));
+    widgets[static_cast<qsizetype>(i)].widget->setGeometry(px(g.left, tx), px(g.top, ty), px(g.width, tx),
+                                                           px(g.height, ty));
   }
   resizer.setBusy(false);
   resizer.savefrm(w, controls);

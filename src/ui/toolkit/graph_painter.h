@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "players/history_graph.h"
+#include "data/line_graph.h"
 
 namespace teebrook {
 

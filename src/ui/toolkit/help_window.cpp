@@ -1,17 +1,12 @@
 #include "ui/toolkit/help_window.h"
 
 #include <QFile>
+#include <QShortcut>
 #include <QVBoxLayout>
-
-// The help pages are compiled into a static library, whose resources must be registered by hand.
-static void registerHelpPages() {
-  Q_INIT_RESOURCE(help);
-}
 
 namespace teebrook {
 
 HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
-  registerHelpPages();
   setObjectName(QStringLiteral("Main"));
   setWindowTitle(QStringLiteral("Teebrook Help"));
   browser_->setObjectName(QStringLiteral("helpBrowser"));
@@ -21,6 +16,9 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   resize(560, 480);
+  // Esc closes the help, as it closes every window of the program.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
 }
 
 bool HelpWindow::showTopic(int topic) {

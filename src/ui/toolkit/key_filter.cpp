@@ -21,29 +21,20 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (watched != box_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   char32_t code = 0;
-  switch (key->key()) {
-    case Qt::Key_Backspace:
-      code = 8;
-      break;
-    case Qt::Key_Tab:
-      code = 9;
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      code = 13;
-      break;
-    default: {
-      const QString text = key->text();
-      if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-        return QObject::eventFilter(watched, event);  // arrows, deletion, shortcuts
-      }
-      code = text.toUcs4().value(0);
-    }
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    code = 13;
+  } else {
+    // Only characters are filtered. Tab leaves the box, Esc closes the window, Backspace and Delete
+    // erase, and arrows and shortcuts do what they do in any box: none of them is ever inserted.
+    const QString text = key->text();
+    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+      return QObject::eventFilter(watched, event);
+    code = text.toUcs4().value(0);
+    if (code < 32 || code == 127) return QObject::eventFilter(watched, event);
   }
   const KeyResult r = filter_(code, box_->hasSelectedText());
   if (r.beep && beep_) beep_();
   if (r.key == 0) return true;
-  if (r.key == 8 || r.key == 9) return QObject::eventFilter(watched, event);
   if (r.selectOne && box_->cursorPosition() < box_->text().size()) {
     box_->setSelection(box_->cursorPosition(), 1);
   }

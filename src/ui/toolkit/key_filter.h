@@ -1,5 +1,7 @@
 #pragma once
-// Applies the keystroke filter of a mode (0 to 3) to a line edit, beeping at a rejected key.
+// Applies the keystroke filter of a mode (0 to 3) to the characters typed into a line edit, beeping
+// at a rejected key. Keys that are no characters (Tab, Esc, Backspace, Delete, arrows) keep their
+// usual meaning in every mode.
 #include <QLineEdit>
 #include <QObject>
 #include <functional>

@@ -3,41 +3,91 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
 
 namespace teebrook {
 namespace {
 
-QFont reportFont(int points) {
-  QFont font(QStringLiteral("Courier New"), points);
+QFont reportFont(double points) {
+  QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  if (!QFontInfo(font).fixedPitch()) {
-    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(points);
-  }
+  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(points);
   return font;
+}
+
+QFont numberFont(const QFont& report) {
+  QFont f = report;
+  f.setPointSizeF(std::max(6.0, report.pointSizeF() * 0.8));
+  f.setBold(false);
+  return f;
+}
+
+int widestLine(const PrinterDocument& document) {
+  int widest = 0;
+  for (const PrintedPage& page : document.pages) {
+    for (const PrintedLine& line : page.lines)
+      widest = std::max(widest, static_cast<int>(QString::fromStdString(line.text()).size()));
+  }
+  return widest;
 }
 
 }  // namespace
 
-void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document) {
+PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup) {
+  // Margins: ours, or the printer's where it cannot print as close to the edge.
+  QPageLayout layout = device.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  const QMarginsF least = layout.minimumMargins();
+  layout.setMargins(QMarginsF(
+      std::max(least.left(), setup.margins.left()), std::max(least.top(), setup.margins.top()),
+      std::max(least.right(), setup.margins.right()), std::max(least.bottom(), setup.margins.bottom())));
+  device.setPageLayout(layout);
+  const QRectF area(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+
+  PageGeometry g;
+  g.pointSize = document.fontPoints;
+  const int columns = std::max(setup.columns, widestLine(document));
+  const double width =
+      QFontMetricsF(reportFont(g.pointSize), &device).horizontalAdvance(QLatin1Char('M')) * columns;
+  if (width > area.width())
+    g.pointSize = std::floor(g.pointSize * area.width() / width * 4) / 4;  // quarter points
+  const double charWidth =
+      QFontMetricsF(reportFont(g.pointSize), &device).horizontalAdvance(QLatin1Char('M'));
+  const double numberHeight =
+      setup.numberPages ? QFontMetricsF(numberFont(reportFont(g.pointSize)), &device).height() * 1.5 : 0;
+  g.unit = (area.height() - numberHeight) / PrinterDocument::kUnits;
+  const double textWidth = charWidth * columns;
+  const double left = setup.centre ? (area.width() - textWidth) / 2 : 0;
+  g.text = QRectF(left, 0, textWidth, g.unit * PrinterDocument::kUnits);
+  g.pageNumber = QRectF(0, g.text.bottom(), area.width(), numberHeight);
+  return g;
+}
+
+void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup) {
+  const PageGeometry g = layOutPages(device, document, setup);
   QPainter painter(&device);
-  const QRect page = painter.viewport();
-  const double unit = page.height() / 60.0;
-  QFont plain = reportFont(document.fontPoints);
+  const QFont plain = reportFont(g.pointSize);
   QFont bold = plain;
   bold.setBold(true);
+  const QFont number = numberFont(plain);
   painter.setFont(plain);
   const double charWidth = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  for (std::size_t p = 0; p < document.pages.size(); ++p) {
+  const double ascent = painter.fontMetrics().ascent();
+  const int pages = static_cast<int>(document.pages.size());
+  for (int p = 0; p < pages; ++p) {
     if (p > 0) device.newPage();
-    const auto& lines = document.pages[p].lines;
+    const auto& lines = document.pages[static_cast<std::size_t>(p)].lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const double baseline = (3 + static_cast<double>(i)) * unit + painter.fontMetrics().ascent();
-      double x = 0;
+      const double baseline =
+          g.text.top() + (PrinterDocument::kFirstLine + static_cast<double>(i)) * g.unit + ascent;
+      double x = g.text.left();
       for (const Run& run : lines[i].runs) {
         painter.setFont(run.bold ? bold : plain);
         const QString text = QString::fromStdString(run.text);
@@ -45,10 +95,16 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document) 
         x += charWidth * text.size();  // fixed pitch: columns line up whatever the weight
       }
     }
+    if (setup.numberPages) {
+      painter.setFont(number);
+      painter.drawText(g.pageNumber, Qt::AlignHCenter | Qt::AlignBottom,
+                       QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
+    }
   }
 }
 
-bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error) {
+bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error,
+              QPageSize::PageSizeId paper) {
   QFile probe(QString::fromStdString(path));
   if (!probe.open(QIODevice::WriteOnly)) {
     error = "cannot write " + path + ": " + probe.errorString().toStdString();
@@ -56,8 +112,7 @@ bool writePdf(const std::string& path, const PrinterDocument& document, std::str
   }
   probe.close();
   QPdfWriter pdf(QString::fromStdString(path));
-  pdf.setPageSize(QPageSize(QPageSize::Letter));
-  pdf.setPageMargins(QMarginsF(15, 10, 10, 10), QPageLayout::Millimeter);
+  pdf.setPageSize(QPageSize(paper));
   pdf.setTitle(QStringLiteral("Teebrook"));
   pdf.setCreator(QStringLiteral("Teebrook"));
   renderDocument(pdf, document);

@@ -1,15 +1,41 @@
 #pragma once
-// Puts a printed document on paper or into a PDF: the page height divided by 60 is the line height,
-// the font "Courier New" where installed, else the system's fixed-pitch font.
+// Puts a printed document on paper or into a PDF. The 60-unit page of the page model is laid inside
+// the printable area of the paper, within margins; the font is "Courier New" where installed, else
+// the system's fixed-pitch font, at the document's size, made smaller only when the widest line does
+// not fit across the page.
+#include <QMarginsF>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <string>
 
-#include "results/report_output.h"
+#include "data/printed_document.h"
 
 namespace teebrook {
 
-void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document);
+// How the page model is mapped onto a sheet.
+struct PageSetup {
+  // The least margins around the page model, in millimetres (left, top, right, bottom); where the
+  // printer cannot print as close to the edge, its own margins are used.
+  QMarginsF margins{6, 10, 6, 10};
+  bool centre = true;       // the block of columns in the middle of the printable width
+  bool numberPages = true;  // "Page 2 of 5" under the 60 units of each page
+  int columns = 80;         // the width that must fit, in characters (wider lines widen it)
+};
+
+// Where the page model lies on the pages of a device (device pixels, within the margins).
+struct PageGeometry {
+  QRectF text;      // the 60 units, as wide as the columns
+  double unit = 0;  // one unit of the 60: one line
+  double pointSize = 0;
+  QRectF pageNumber;  // the strip under the 60 units that holds the page number
+};
+
+// Sets the device's margins for the setup and works out where the page model goes.
+PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup);
+
+void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup = {});
 // Writes the document as a PDF; false with the reason when the file cannot be written.
-bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error);
+bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error,
+              QPageSize::PageSizeId paper = QPageSize::Letter);
 
 }  // namespace teebrook

@@ -1,7 +1,9 @@
 #include "ui/toolkit/qt_feedback.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace teebrook {
 namespace {
@@ -55,16 +57,35 @@ Answer answerOf(int button) {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, const std::string& title, Icon icon,
+                                            Buttons buttons, QWidget* parent) {
+  const QString caption = QString::fromStdString(title);
+  // A box without a text ("Save Entries?", " Check Printer! ") says its title in the body, where the
+  // window manager cannot cut it short.
+  const QString body = text.empty() ? caption.trimmed() : QString::fromStdString(text);
+  auto box = std::make_unique<QMessageBox>(iconOf(icon), caption, body, buttonsOf(buttons), parent);
+  if (icon == Icon::Critical) {
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) box->setDefaultButton(QMessageBox::No);
+    if (buttons == Buttons::OkCancel || buttons == Buttons::RetryCancel)
+      box->setDefaultButton(QMessageBox::Cancel);
+  }
+  // Room for the whole title beside the title bar's icon and buttons.
+  QFont titleFont = box->font();
+  titleFont.setBold(true);
+  const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(caption) + 160;
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                  0, 1, grid->columnCount());
+  }
+  return box;
+}
+
 void QtFeedback::message(const std::string& text, const std::string& title, Icon icon) {
-  QMessageBox box(iconOf(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  box.exec();
+  makeMessageBox(text, title, icon, Buttons::Ok, QApplication::activeWindow())->exec();
 }
 
 Answer QtFeedback::ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
-  QMessageBox box(iconOf(icon), QString::fromStdString(title), QString::fromStdString(text),
-                  buttonsOf(buttons), QApplication::activeWindow());
-  return answerOf(box.exec());
+  return answerOf(makeMessageBox(text, title, icon, buttons, QApplication::activeWindow())->exec());
 }
 
 void QtFeedback::beep() {

@@ -93,4 +93,10 @@ void Resizer::savefrm(const WindowGeometry& w, const std::vector<ControlGeometry
   e.width = w.width;
 }
 
+std::optional<Resizer::Placement> Resizer::placement(const std::string& window) const {
+  const auto it = placements_.find(window);
+  if (it == placements_.end()) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace teebrook

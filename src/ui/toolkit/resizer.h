@@ -1,6 +1,8 @@
 #pragma once
 // Proportional resizing of windows: every control keeps its place and size in proportion to the
 // window's inner size when the window was first registered. Whole numbers, integer division.
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,20 @@ class Resizer {
   bool busy() const { return busy_; }
   void setBusy(bool b) { busy_ = b; }
 
+  // The scale at which windows open (1: their design size at the screen's resolution).
+  double zoom() const { return zoom_; }
+  void setZoom(double z) { zoom_ = z > 0 ? z : 1.0; }
+
+  // Where each window was last shown, in twips: the position of its frame and the size of its inside.
+  // The program keeps them between runs, so that a window opens where the user left it.
+  struct Placement {
+    long left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Placement&) const = default;
+  };
+  std::optional<Placement> placement(const std::string& window) const;
+  void setPlacement(const std::string& window, const Placement& p) { placements_[window] = p; }
+  const std::map<std::string, Placement>& placements() const { return placements_; }
+
  private:
   static long normalised(long left) { return left < 0 ? left + kParked : left; }
   std::vector<WindowGeometry> windows_;
@@ -56,6 +72,8 @@ class Resizer {
   };
   std::vector<Entry> controls_;
   bool busy_ = false;
+  double zoom_ = 1.0;
+  std::map<std::string, Placement> placements_;
 };
 
 }  // namespace teebrook

@@ -4,7 +4,8 @@
 
 namespace teebrook {
 
-// A spin button: two arrows, forward and back.
+// A spin button: two arrows, forward and back. It takes the focus as one control, and the arrow
+// keys (or + and -) step it as the arrows do.
 class SpinButton : public QWidget {
   Q_OBJECT
  public:
@@ -17,6 +18,10 @@ class SpinButton : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QToolButton* up_;

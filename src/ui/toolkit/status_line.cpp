@@ -24,7 +24,7 @@ void StatusLine::bind(QWidget* control, int tip) {
 
 void StatusLine::select(int tip) {
   const auto sel = selector_.select(tip, showTips_());
-  if (sel.clearPanel) panel_->clear();
+  if (sel.clearPanel) showIdle();
   if (sel.timer == TipSelector::Timer::Start) timer_.start();
   if (sel.timer == TipSelector::Timer::Stop) timer_.stop();
 }
@@ -32,8 +32,22 @@ void StatusLine::select(int tip) {
 void StatusLine::tick() {
   const auto t = selector_.tick(showTips_(), textOf_);
   if (!t) return;
-  panel_->setText(QString::fromStdString(t->text));
+  if (t->text.empty()) {
+    showIdle();
+  } else {
+    panel_->setText(QString::fromStdString(t->text));
+  }
   if (t->hideTipWindow && poptip_) poptip_(QString());
+}
+
+void StatusLine::setIdleText(const QString& text) {
+  const bool idle = panel_->text().isEmpty() || panel_->text() == idle_;
+  idle_ = text;
+  if (idle) showIdle();
+}
+
+void StatusLine::showIdle() {
+  panel_->setText(idle_);
 }
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event) {

@@ -27,13 +27,17 @@ class StatusLine : public QObject {
   // One timer tick; also for tests.
   void tick();
   QTimer& timer() { return timer_; }
+  // What the panel shows while no tip is shown (the main window shows where the data folder is).
+  void setIdleText(const QString& text);
   int number() const { return selector_.number(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void showIdle();
   QLabel* panel_;
+  QString idle_;
   ShowTips showTips_;
   TipSelector::TextOf textOf_;
   PopTip poptip_;

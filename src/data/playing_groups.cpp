@@ -1,4 +1,4 @@
-#include "players/playing_groups.h"
+#include "data/playing_groups.h"
 
 #include <algorithm>
 

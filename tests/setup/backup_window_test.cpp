@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "data/backup_window.h"
 #include "scoring/posting.h"
+#include "setup/backup_window.h"
 #include "support/fixtures.h"
 #include "support/qt_helpers.h"
 #include "ui/main_window.h"

@@ -1,4 +1,4 @@
-#include "data/backup_window.h"
+#include "setup/backup_window.h"
 
 #include <QDir>
 #include <QStorageInfo>

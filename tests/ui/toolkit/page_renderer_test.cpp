@@ -1,0 +1,83 @@
+// Printed pages on A4 and US Letter: inside the margins, centred, numbered, read back from the PDF.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/pdf_words.h"
+#include "ui/toolkit/page_renderer.h"
+
+using namespace teebrook;
+
+namespace {
+
+// Three pages of 50 lines; the first line is 80 columns wide, partly bold.
+PrinterDocument threePages() {
+  PrinterDocument doc;
+  for (int p = 0; p < 3; ++p) {
+    PrintedPage page;
+    for (int i = 0; i < 50; ++i)
+      page.lines.push_back({{{"LINE" + std::to_string(i) + " OF PAGE" + std::to_string(p + 1), false}}});
+    doc.pages.push_back(page);
+  }
+  doc.pages[0].lines[0] = {{{std::string(40, 'W'), true}, {std::string(40, 'M'), false}}};
+  return doc;
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+}  // namespace
+
+class PageRendererTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void pagesFitTheirPaper() {
+    const PrinterDocument doc = threePages();
+    for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("report.pdf"));
+      std::string error;
+      QVERIFY2(writePdf(path.toStdString(), doc, error, paper), error.c_str());
+      const auto pages = test::pdfWords(path);
+      QCOMPARE(pages.size(), std::size_t{3});
+      const QSizeF sheet = QPageSize(paper).size(QPageSize::Point);
+      QVERIFY(qAbs(pages[0].size.width() - sheet.width()) < 1);
+      const QRectF inside(6 * kPointsPerMm - 0.5, 10 * kPointsPerMm - 0.5,
+                          sheet.width() - 12 * kPointsPerMm + 1, sheet.height() - 20 * kPointsPerMm + 1);
+      for (const auto& page : pages) {
+        for (const auto& [word, box] : page.words)
+          QVERIFY2(inside.contains(box), qPrintable(word + QStringLiteral(" lies outside the margins")));
+      }
+      // The 80 columns of the first line, centred; the font is made smaller only where they do not
+      // fit at 12 points (7.2 points a column).
+      const auto& first = pages[0].words.front();
+      QCOMPARE(first.first, QString(40, QLatin1Char('W')) + QString(40, QLatin1Char('M')));
+      const double width = first.second.width();
+      QVERIFY(qAbs(first.second.left() - (sheet.width() - first.second.right())) < 2);
+      if (paper == QPageSize::Letter) QVERIFY2(qAbs(width - 576) < 3, qPrintable(QString::number(width)));
+      if (paper == QPageSize::A4) QVERIFY2(width < 576 && width > 540, qPrintable(QString::number(width)));
+      QVERIFY(pages[1].text().contains(QStringLiteral("LINE49 OF PAGE2")));
+      QVERIFY(pages[1].text().contains(QStringLiteral("Page 2 of 3")));
+      QVERIFY(!pages[1].text().contains(QStringLiteral("PAGE1")));
+    }
+  }
+
+  // The 60 units fill the height above the page number: the 50th line lies below the middle.
+  void sixtyUnitsFillThePage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    std::string error;
+    QVERIFY(writePdf(path.toStdString(), threePages(), error, QPageSize::A4));
+    const auto pages = test::pdfWords(path);
+    QVERIFY(!pages.empty());
+    double line0 = -1, line49 = -1;
+    for (const auto& [word, box] : pages[2].words) {
+      if (word == QStringLiteral("LINE0")) line0 = box.top();
+      if (word == QStringLiteral("LINE49")) line49 = box.top();
+    }
+    const double unit = (line49 - line0) / 49;
+    QVERIFY2(unit > 12 && unit < 13.5, qPrintable(QString::number(unit)));  // about 775 points / 60
+    QVERIFY(qAbs(line0 - (10 * kPointsPerMm + 3 * unit)) < unit);           // the first line at 3 units
+  }
+};
+
+QTEST_MAIN(PageRendererTest)
+#include "page_renderer_test.moc"

@@ -1,0 +1,209 @@
+// Printing on real paper, as far as a test can: a report goes through QPrinter to a CUPS queue, as
+// from the print dialog, and the PDF printer's output is read back. The queue's driver declares an
+// unprintable margin on every side, as a real printer's does, wider than the report's own.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+#include "support/pdf_words.h"
+#include "ui/toolkit/page_renderer.h"
+
+using namespace teebrook;
+
+namespace {
+
+constexpr const char* kCupsd = "/usr/sbin/cupsd";
+constexpr const char* kPdfPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+constexpr int kDriverMargin = 36;  // points: half an inch, more than the report's own margins
+
+PrinterDocument report() {
+  PrinterDocument doc;
+  for (int p = 0; p < 2; ++p) {
+    PrintedPage page;
+    page.lines.push_back({{{"  TEEBROOK", true}}});
+    page.lines.push_back({{{std::string(79, '-') + "|", false}}});
+    for (int i = 0; i < 40; ++i)
+      page.lines.push_back({{{"  " + std::to_string(i + 1) + " PLAYER" + std::to_string(p), false}}});
+    doc.pages.push_back(page);
+  }
+  return doc;
+}
+
+// A CUPS server of the test's own, on a socket in a temporary folder, with one PDF queue.
+class PrivateCups {
+ public:
+  explicit PrivateCups(const QString& queue) : queue_(queue) {}
+  ~PrivateCups() {
+    if (cupsd_.state() != QProcess::NotRunning) {
+      cupsd_.terminate();
+      if (!cupsd_.waitForFinished(10000)) cupsd_.kill();
+    }
+    QFile::remove(backendConfig());
+    QFile::remove(QStringLiteral("/var/log/cups/cups-pdf-%1_log").arg(queue_));
+  }
+  QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
+  QString out() const { return dir_.filePath(QStringLiteral("out")); }
+  QString log() const {
+    QFile f(dir_.filePath(QStringLiteral("error_log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+
+  // Empty when the queue is ready, else what went wrong.
+  QString start() {
+    const QString root = dir_.path();
+    QDir().mkpath(root + QStringLiteral("/spool"));
+    QDir().mkpath(out());
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    write(QStringLiteral("cups-files.conf"),
+          QStringLiteral(
+              "ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+              "AccessLog %1/access_log\nErrorLog %1/error_log\nPageLog %1/page_log\n")
+              .arg(root));
+    write(QStringLiteral("cupsd.conf"),
+          QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+                         "DefaultAuthType None\n<Location />\n  Order allow,deny\n"
+                         "  Allow all\n</Location>\n")
+              .arg(socket()));
+    // The PDF printer's driver, with the unprintable margins of a real printer on every paper.
+    QFile ppd(QString::fromUtf8(kPdfPpd));
+    if (!ppd.open(QIODevice::ReadOnly)) return QStringLiteral("no PPD of the PDF printer");
+    QString driver = QString::fromUtf8(ppd.readAll());
+    static const QRegularExpression area(QStringLiteral("(\\*ImageableArea [^:]+: )\"0 0 (\\d+) (\\d+)\""));
+    QString patched;
+    qsizetype at = 0;
+    for (auto it = area.globalMatch(driver); it.hasNext();) {
+      const auto m = it.next();
+      patched += driver.mid(at, m.capturedStart() - at) + m.captured(1) +
+                 QStringLiteral("\"%1 %1 %2 %3\"")
+                     .arg(kDriverMargin)
+                     .arg(m.captured(2).toInt() - kDriverMargin)
+                     .arg(m.captured(3).toInt() - kDriverMargin);
+      at = m.capturedEnd();
+    }
+    driver = patched + driver.mid(at);
+    write(QStringLiteral("driver.ppd"), driver);
+    QFile config(backendConfig());
+    if (!config.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write ") + backendConfig();
+    config.write(QStringLiteral("Out %1\n").arg(out()).toUtf8());
+    config.close();
+
+    cupsd_.start(QString::fromUtf8(kCupsd),
+                 {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
+                  QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
+    if (!cupsd_.waitForStarted(10000)) return QStringLiteral("cupsd does not start");
+    for (int i = 0; i < 100 && !QFile::exists(socket()); ++i) QTest::qWait(100);
+    if (!QFile::exists(socket())) return QStringLiteral("cupsd does not listen: ") + log();
+    QProcess lpadmin;
+    lpadmin.start(QStringLiteral("lpadmin"),
+                  {QStringLiteral("-h"), socket(), QStringLiteral("-p"), queue_, QStringLiteral("-E"),
+                   QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + queue_, QStringLiteral("-P"),
+                   root + QStringLiteral("/driver.ppd"), QStringLiteral("-o"),
+                   // keeps the text of the pages readable in its PDF
+                   QStringLiteral("pdftops-renderer-default=pdftocairo")});
+    if (!lpadmin.waitForFinished(30000) || lpadmin.exitCode() != 0)
+      return QStringLiteral("lpadmin: ") + QString::fromUtf8(lpadmin.readAllStandardError());
+    return {};
+  }
+
+  // The PDF the queue made of the last job, once it is there.
+  QString waitForPdf(int already) {
+    for (int i = 0; i < 300; ++i) {
+      const QStringList pdfs = QDir(out()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+      if (pdfs.size() > already) {
+        const QString path = QDir(out()).filePath(pdfs.first());
+        // Complete when its size has stopped changing.
+        const qint64 size = QFileInfo(path).size();
+        QTest::qWait(200);
+        if (size > 0 && QFileInfo(path).size() == size) return path;
+      }
+      QTest::qWait(100);
+    }
+    return {};
+  }
+
+ private:
+  QString backendConfig() const { return QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(queue_); }
+  void write(const QString& name, const QString& text) {
+    QFile f(dir_.filePath(name));
+    if (f.open(QIODevice::WriteOnly)) f.write(text.toUtf8());
+  }
+  QString queue_;
+  QTemporaryDir dir_;
+  QProcess cupsd_;
+};
+
+}  // namespace
+
+class PrintQueueTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void reportPrintedOnA4AndLetter() {
+    if (!QFile::exists(QString::fromUtf8(kCupsd)) || !QFile::exists(QString::fromUtf8(kPdfPpd)))
+      QSKIP(
+          "cupsd or its PDF printer is not installed (scripts/setup installs cups and "
+          "printer-driver-cups-pdf)");
+    if (::geteuid() != 0) QSKIP("cupsd and its PDF printer's backend run only as root");
+    const QString queue = QStringLiteral("TeebrookTest%1").arg(QCoreApplication::applicationPid());
+    PrivateCups cups(queue);
+    const QString failed = cups.start();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    qputenv("CUPS_SERVER", cups.socket().toUtf8());
+
+    const PrinterDocument doc = report();
+    int jobs = 0;
+    for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
+      // As the print dialog leaves the printer: the queue chosen, the paper of the user's choice.
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setPrinterName(queue);
+      QVERIFY2(printer.isValid(), "the queue is not known to Qt");
+      // The paper as the dialog offers it: one of the sizes the printer's driver lists.
+      const QList<QPageSize> sizes = QPrinterInfo(printer).supportedPageSizes();
+      const auto listed =
+          std::find_if(sizes.begin(), sizes.end(), [&](const QPageSize& s) { return s.id() == paper; });
+      QVERIFY(listed != sizes.end());
+      printer.setPageSize(*listed);
+      printer.setDocName(QStringLiteral("Teebrook report"));
+      renderDocument(printer, doc);
+      const QString pdf = cups.waitForPdf(jobs++);
+      QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF came out of the queue: ") + cups.log()));
+      const auto pages = test::pdfWords(pdf);
+      QCOMPARE(pages.size(), std::size_t{2});
+      const QSizeF sheet = QPageSize(paper).size(QPageSize::Point);
+      QVERIFY(qAbs(pages[0].size.width() - sheet.width()) < 2 &&
+              qAbs(pages[0].size.height() - sheet.height()) < 2);
+      // Nothing beyond the printer's printable area; the 80 columns whole.
+      const QRectF printable(kDriverMargin - 0.5, kDriverMargin - 0.5, sheet.width() - 2 * kDriverMargin + 1,
+                             sheet.height() - 2 * kDriverMargin + 1);
+      for (const auto& page : pages) {
+        QVERIFY(!page.words.empty());
+        for (const auto& [word, box] : page.words)
+          QVERIFY2(printable.contains(box),
+                   qPrintable(word + QStringLiteral(" lies outside the printable area: %1,%2 %3,%4 on %5x%6")
+                                         .arg(box.left())
+                                         .arg(box.top())
+                                         .arg(box.right())
+                                         .arg(box.bottom())
+                                         .arg(page.size.width())
+                                         .arg(page.size.height())));
+      }
+      const QString text = pages[1].text();
+      QVERIFY2(text.contains(QStringLiteral("TEEBROOK")), qPrintable(text));
+      QVERIFY(text.contains(QStringLiteral("40 PLAYER1")));
+      QVERIFY(text.contains(QStringLiteral("Page 2 of 2")));
+      QVERIFY(text.contains(QString(79, QLatin1Char('-')) + QStringLiteral("|")));
+    }
+  }
+};
+
+QTEST_MAIN(PrintQueueTest)
+#include "print_queue_test.moc"
