@@ -18,6 +18,19 @@ class SilentFeedback final : public Feedback {
   void tip(const std::string&) override {}
 };
 
+// A report channel that keeps only what a benchmark looks at.
+class DiscardChannel final : public ReportChannel {
+ public:
+  void gridopen(std::shared_ptr<GridModel> g) override { grid = std::move(g); }
+  void gridcell(int, int) override {}
+  bool print(const PrinterDocument& d) override {
+    pages = d.pages.size();
+    return true;
+  }
+  std::shared_ptr<GridModel> grid;
+  std::size_t pages = 0;
+};
+
 // A started program with the demo league of n players open as its tournament.
 struct League {
   explicit League(int players);
@@ -31,18 +44,5 @@ struct League {
 };
 
 League& league(int players);
-
-// A report channel that keeps the grid and counts the printed pages.
-class DiscardChannel final : public ReportChannel {
- public:
-  void gridopen(std::shared_ptr<GridModel> g) override { grid = std::move(g); }
-  void gridcell(int, int) override {}
-  bool print(const PrinterDocument& d) override {
-    pages = d.pages.size();
-    return true;
-  }
-  std::shared_ptr<GridModel> grid;
-  std::size_t pages = 0;
-};
 
 }  // namespace teebrook::bench

@@ -113,7 +113,8 @@ BENCHMARK(BM_quotaDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMi
 BENCHMARK(BM_quotaGroupsPrinter)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_quotaGroupsDisplay)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-// The group reports: the demo league stands in foursomes (8,192 of them at 32,767 players).
+// The group reports: the demo league stands in foursomes by handicap (about 7,800 of them at
+// 32,767 players, those in competition).
 const bool kGroupReports = [] {
   const struct {
     const char* name;

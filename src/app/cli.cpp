@@ -3,14 +3,18 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "app/cli_commands.h"
 #include "app/cli_support.h"
 #include "app/cli_usage.h"
+#include "data/data_files.h"
+#include "data/file_io.h"
 #include "data/system_services.h"
 #include "data/utilities.h"
 #include "ui/toolkit/qt_instance_lock.h"
@@ -60,12 +64,13 @@ std::optional<long long> Options::integer(const std::string& name, long long lo,
 }
 
 std::string tournamentName(const std::string& name) {
-  if (!isBareFileName(name)) throw Refusal("Bad Filename!");
+  if (auto why = tournamentNameRefusal(name)) throw Refusal(*why);
   return name;
 }
 
 void openForCommand(Context& c, const std::string& name) {
   const std::string file = tournamentName(name);
+  if (auto why = tournamentFileRefusal(c.state.dataFolder, file)) throw Refusal(*why);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(c.state.pathOf(file), ec)) throw Refusal("File Not Found: " + file);
   const OpenResult opened = openTournamentFile(c.state, file);
@@ -107,6 +112,29 @@ ScreenlessGui::~ScreenlessGui() = default;
 
 namespace {
 
+bool isRealDate(int y, int m, int d) {
+  if (y < 1900 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
+  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return d <= (m == 2 && !leap ? 28 : kDays[m - 1]);
+}
+
+// Commands that only read: they run even where the data folder cannot be written.
+bool onlyReads(const std::vector<std::string>& command) {
+  const auto word = [&](std::size_t i) { return i < command.size() ? command[i] : std::string(); };
+  const auto has = [&](const char* flag) {
+    return std::find(command.begin(), command.end(), flag) != command.end();
+  };
+  const std::string first = word(0);
+  if (first == "dump" || first == "listing" || first == "labels" || first == "handicap-report" ||
+      first == "grouplist" || first == "graph")
+    return true;
+  if (first == "course" || first == "tournament" || first == "snapshots") return word(1) == "list";
+  if (first == "report") return !has("--add-to-totals");
+  if (first == "history") return !has("--row");
+  return false;
+}
+
 std::optional<Date> parseDate(const std::string& s) {
   int m = 0, d = 0, y = 0;
   char a = 0, b = 0;
@@ -114,7 +142,7 @@ std::optional<Date> parseDate(const std::string& s) {
       b != '-') {
     return std::nullopt;
   }
-  if (m < 1 || m > 12 || d < 1 || d > 31 || y < 1900) return std::nullopt;
+  if (!isRealDate(y, m, d)) return std::nullopt;
   return Date{y, m, d};
 }
 
@@ -179,10 +207,25 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kRefused;
   }
   QtInstanceLock lock(folder);
-  if (!lock.acquire()) {
-    err << "Program Already Activated!\n";
-    return kLocked;
+  const std::vector<std::string> words(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  switch (lock.take()) {
+    case QtInstanceLock::Outcome::Acquired:
+      break;
+    case QtInstanceLock::Outcome::HeldByAnother:
+      err << "Program Already Activated!\n";
+      return kLocked;
+    case QtInstanceLock::Outcome::FolderReadOnly:
+      // Nothing can change there, so a command that only reads needs no lock.
+      if (!onlyReads(words)) {
+        err << "Teebrook cannot write to the data folder " << folder.string() << " (" << lock.reason()
+            << "); nothing can be saved there.\n";
+        return kRefused;
+      }
+      err << "The data folder " << folder.string() << " cannot be written (" << lock.reason()
+          << "); the command only reads it.\n";
+      break;
   }
+  for (const std::string& note : lock.notes()) err << note << '\n';
 
   CliFeedback feedback(err);
   SystemClock systemClock;
@@ -195,6 +238,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   Context ctx{state, out, err, feedback,
               std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end())};
   int status = kDone;
+  fileio::clearFailures();
   try {
     status = command->second(ctx);
   } catch (const UsageError& e) {
@@ -205,6 +249,17 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     status = kRefused;
   }
   shutdn(state);
+  // A write that failed, even one the command passed over, means the command did not do its work.
+  if (const auto failed = fileio::firstFailure(); failed && status == kDone) {
+    err << failed->c_str() << '\n';
+    status = kRefused;
+  }
+  // Output that did not reach its end (a full disk, a closed pipe) is a failure, not a success.
+  out.flush();
+  if (!out) {
+    err << "teebrook-cli: the output could not be written: " << std::strerror(errno ? errno : EIO) << '\n';
+    return kRefused;
+  }
   return status;
 }
 

@@ -46,6 +46,12 @@ int settings(Context& c) {
   for (std::size_t i = 1; i < c.args.size(); ++i) {
     if (auto why = setSettingsField(changed, c.args[i])) throw UsageError(*why);
   }
+  // The percentage and flight limit boxes take digits only.
+  if (changed.menPercent < 0 || changed.ladiesPercent < 0)
+    throw UsageError("menPercent and ladiesPercent take a whole number from 0 to 32767");
+  for (Int limit : changed.flightLimits) {
+    if (limit < 0) throw UsageError("flightLimits take whole numbers from 0 to 32767");
+  }
   requireWritable(c.state);
   c.state.settings = changed;
   if (!writeSettings(c.state)) throw Refusal(c.state.settingsFile.error());

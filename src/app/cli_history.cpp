@@ -1,5 +1,6 @@
 // stats, history and graph: the statistics window's Save, the score history window and its graph.
 #include "app/cli_commands.h"
+#include "data/data_files.h"
 #include "players/history_graph.h"
 #include "players/score_history.h"
 #include "scoring/round_statistics.h"
@@ -73,6 +74,7 @@ int graph(Context& c) {
   if (!endsWith(*out, ".png") && !endsWith(*out, ".svg"))
     throw UsageError("--out takes a file name ending in .png or .svg");
   const int series = static_cast<int>(o.integer("--series", 1, kSeriesCount).value_or(1));
+  if (auto why = outputRefusal(c.state.dataFolder, *out)) throw Refusal(*why);
   openForCommand(c, o.positional()[0]);
   const int n = playerNumber(c, o.positional()[1]);
   PlayerRecord p;

@@ -3,39 +3,21 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/cli_commands.h"
 #include "data/utilities.h"
+#include "players/player_import.h"
 #include "players/roster_form.h"
 
 namespace teebrook::cli {
 namespace {
 
-const std::vector<std::string> kPlayerFields = {"last",   "first", "index",     "handicap",
-                                                "flight", "sex",   "competing", "street",
-                                                "city",   "zip",   "phone",     "home-course"};
-
 std::vector<std::string> flagsOf(const std::vector<std::string>& fields) {
   std::vector<std::string> out;
   for (const auto& f : fields) out.push_back("--" + f);
   return out;
-}
-
-// Checks one field's value; the reason when it does not fit.
-std::optional<std::string> checkField(const std::string& field, const std::string& v) {
-  if (field == "sex" && v != "man" && v != "lady") return "sex takes man or lady";
-  if (field == "competing" && v != "yes" && v != "no") return "competing takes yes or no";
-  if (field == "index" || field == "handicap" || field == "flight") {
-    double x = 0;
-    const auto r = std::from_chars(v.data(), v.data() + v.size(), x);
-    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !(x > -100 && x < 1000)) {
-      return field + " takes a number";
-    }
-    if (field == "flight" && (x < 0 || x > 299 || x != static_cast<int>(x)))
-      return "flight takes a whole number from 0 to 299";
-  }
-  return std::nullopt;
 }
 
 // Types the given fields into the boxes in the window's order, leaving each box as a user would.
@@ -64,9 +46,9 @@ void typeFields(RosterForm& f, const std::map<std::string, std::string>& v) {
 
 std::map<std::string, std::string> fieldValues(const Options& o) {
   std::map<std::string, std::string> v;
-  for (const auto& field : kPlayerFields) {
+  for (const auto& field : playerFieldNames()) {
     if (auto x = o.value("--" + field)) {
-      if (auto why = checkField(field, *x)) throw UsageError(*why);
+      if (auto why = checkPlayerField(field, *x)) throw UsageError(*why);
       v[field] = *x;
     }
   }
@@ -76,7 +58,8 @@ std::map<std::string, std::string> fieldValues(const Options& o) {
 int player(Context& c) {
   if (c.args.empty()) throw UsageError("player add FILE | edit FILE N | delete FILE N [player flags]");
   const std::string verb = c.args[0];
-  const Options o(std::vector<std::string>(c.args.begin() + 1, c.args.end()), flagsOf(kPlayerFields), {});
+  const Options o(std::vector<std::string>(c.args.begin() + 1, c.args.end()), flagsOf(playerFieldNames()),
+                  {});
   const auto values = fieldValues(o);
   const auto& pos = o.positional();
   if (pos.size() != (verb == "add" ? 1u : 2u))
@@ -103,88 +86,29 @@ int player(Context& c) {
   throw UsageError("player add FILE | edit FILE N | delete FILE N");
 }
 
-// One CSV record (quoted fields may hold commas, quotes and line breaks).
-bool readCsvRecord(std::istream& in, std::vector<std::string>& fields, int& line) {
-  fields.clear();
-  std::string field;
-  bool quoted = false, any = false;
-  char ch;
-  while (in.get(ch)) {
-    any = true;
-    if (quoted) {
-      if (ch == '"') {
-        if (in.peek() == '"') {
-          field += static_cast<char>(in.get());
-        } else {
-          quoted = false;
-        }
-      } else {
-        if (ch == '\n') ++line;
-        field += ch;
-      }
-    } else if (ch == '"') {
-      quoted = true;
-    } else if (ch == ',') {
-      fields.push_back(field);
-      field.clear();
-    } else if (ch == '\n') {
-      ++line;
-      break;
-    } else if (ch != '\r') {
-      field += ch;
-    }
-  }
-  if (!any) return false;
-  fields.push_back(field);
-  return true;
-}
-
 int importPlayers(Context& c) {
   if (c.args.size() != 3 || c.args[0] != "players") throw UsageError("import players FILE CSV");
   std::ifstream in(c.args[2], std::ios::binary);
   if (!in) throw Refusal("cannot read " + c.args[2]);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw Refusal("cannot read " + c.args[2]);
+  const PlayerCsv csv = readPlayerCsv(text);
+  if (csv.error) throw Refusal(*csv.error == "the file is empty" ? c.args[2] + " is empty" : *csv.error);
   openForCommand(c, c.args[1]);
-  int line = 1;
-  std::vector<std::string> header;
-  if (!readCsvRecord(in, header, line)) throw Refusal(c.args[2] + " is empty");
-  for (auto& h : header) {
-    if (!h.empty() && h.back() == '\r') h.pop_back();
-    h = trim(h);
-    if (std::find(kPlayerFields.begin(), kPlayerFields.end(), h) == kPlayerFields.end()) {
-      throw Refusal("line 1: unknown column " + h);
-    }
-  }
+  for (const std::string& why : csv.refusals) c.err << why << '\n';
   RosterForm f(c.state);
   f.open("");
   std::vector<PlayerRecord> accepted;
-  int refused = 0;
-  std::vector<std::string> row;
-  for (int at = line; readCsvRecord(in, row, line); at = line) {
-    if (row.size() == 1 && row[0].empty()) continue;  // a blank line
-    std::string why;
-    std::map<std::string, std::string> values;
-    if (row.size() != header.size()) {
-      why = "it has " + std::to_string(row.size()) + " fields, the header " + std::to_string(header.size());
-    }
-    for (std::size_t i = 0; why.empty() && i < row.size(); ++i) {
-      if (row[i].empty()) continue;
-      if (auto bad = checkField(header[i], row[i])) why = *bad;
-      values[header[i]] = row[i];
-    }
-    if (why.empty() && values["last"].find_first_not_of(' ') == std::string::npos) why = "Enter a Last Name!";
-    if (!why.empty()) {
-      c.err << "line " << at << ": " << why << "; the row is left out\n";
-      ++refused;
-      continue;
-    }
+  for (const auto& values : csv.rows) {
     f.boxes = PlayerBoxes{};
     typeFields(f, values);
     accepted.push_back(f.newRecord());
   }
+  // All the rows go in together, or none does.
   if (!appendPlayers(c.state, accepted))
     throw Refusal("The players could not be added: " + c.state.tournamentFile.error());
   c.out << accepted.size() << " players added\n";
-  return refused > 0 ? kRefused : kDone;
+  return csv.refusals.empty() ? kDone : kRefused;
 }
 
 int flights(Context& c) {
@@ -199,8 +123,9 @@ int flights(Context& c) {
     std::string item;
     std::size_t i = 0;
     while (std::getline(ss, item, ',')) {
-      if (i >= 9 || (!item.empty() && item.find_first_not_of("0123456789") != std::string::npos)) {
-        throw UsageError("--limits takes up to nine whole numbers, comma-separated");
+      if (i >= 9 || (!item.empty() && (item.find_first_not_of("0123456789") != std::string::npos ||
+                                       item.size() > 5 || std::stoi(item) > 32767))) {
+        throw UsageError("--limits takes up to nine whole numbers from 0 to 32767, comma-separated");
       }
       limits[i++] = item;
     }

@@ -1,59 +1,13 @@
 // report: runs the report that the results window's "&Continue" would run for the given choices.
 #include <algorithm>
-#include <fstream>
-#include <memory>
 
 #include "app/cli_commands.h"
+#include "data/data_files.h"
 #include "results/results_run.h"
 #include "results/round_robin.h"
-#include "ui/toolkit/page_renderer.h"
 
 namespace teebrook::cli {
 namespace {
-
-// Keeps the grid and the printed document for the command to write out.
-class CliChannel final : public ReportChannel {
- public:
-  void gridopen(std::shared_ptr<GridModel> grid) override { grid_ = std::move(grid); }
-  void gridcell(int, int) override {}
-  bool print(const PrinterDocument& document) override {
-    document_ = document;
-    printed_ = true;
-    return true;
-  }
-  const GridModel* grid() const { return grid_.get(); }
-  const PrinterDocument* document() const { return printed_ ? &document_ : nullptr; }
-
- private:
-  std::shared_ptr<GridModel> grid_;
-  PrinterDocument document_;
-  bool printed_ = false;
-};
-
-int choice(const std::string& flag, const std::string& value, const std::vector<std::string>& words) {
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] == value) return static_cast<int>(i) + 1;
-  }
-  std::string list;
-  for (const auto& w : words) list += (list.empty() ? "" : "|") + w;
-  throw UsageError(flag + " takes " + list);
-}
-
-void writeText(Context& c, const std::optional<std::string>& out, const std::string& text) {
-  if (!out) {
-    c.out << text;
-    return;
-  }
-  std::ofstream f(*out, std::ios::binary | std::ios::trunc);
-  if (!f.write(text.data(), static_cast<std::streamsize>(text.size()))) throw Refusal("cannot write " + *out);
-}
-
-// PDF needs fonts, which need a (screenless) GUI application.
-void writePdfFile(const std::string& path, const PrinterDocument& doc) {
-  const ScreenlessGui gui;
-  std::string error;
-  if (!writePdf(path, doc, error)) throw Refusal(error);
-}
 
 int report(Context& c) {
   const Options o(c.args,
@@ -82,10 +36,12 @@ int report(Context& c) {
     flightCounter = static_cast<int>(*one.integer("--flight", 1, 299)) + 1;
   }
   const auto highlight = o.integer("--highlight", 0, 7);
-  const std::string channelWord = o.value("--channel").value_or("printer");
-  if (channelWord != "printer" && channelWord != "display")
-    throw UsageError("--channel takes printer|display");
+  const bool display = displayChannel(o);
 
+  // A path that would overwrite a data file is refused before anything runs.
+  if (const auto out = o.value("--out")) {
+    if (auto why = outputRefusal(c.state.dataFolder, *out)) throw Refusal(*why);
+  }
   openForCommand(c, o.positional()[0]);
   ResultsSelection sel(c.state);
   sel.load();
@@ -95,7 +51,7 @@ int report(Context& c) {
   c.state.results.flight = flightCounter;
   if (highlight) sel.highlight = static_cast<int>(*highlight);
   sel.addToTotals = o.has("--add-to-totals");
-  sel.display = channelWord == "display";
+  sel.display = display;
 
   // A round robin's points are added to the totals once: adding them again takes --again.
   const bool again = o.has("--again");
@@ -111,17 +67,7 @@ int report(Context& c) {
     c.err << "The points of this round were added already; --again adds them once more.\n";
     return kRefused;
   }
-  const auto out = o.value("--out");
-  if (sel.display) {
-    if (const GridModel* grid = channel.grid())
-      writeText(c, out, out && endsWith(*out, ".csv") ? grid->csv() : grid->text());
-  } else if (const PrinterDocument* doc = channel.document()) {
-    if (out && endsWith(*out, ".pdf")) {
-      writePdfFile(*out, *doc);
-    } else {
-      writeText(c, out, doc->text());
-    }
-  }
+  writeReport(c, channel, o.value("--out"));
   // A report that warned (its points could not be saved, an error ended it) has failed.
   return c.feedback.warnings > warnings ? kRefused : kDone;
 }

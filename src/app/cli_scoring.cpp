@@ -40,7 +40,13 @@ int score(Context& c) {
   }
   std::vector<std::string> holes;
   if (auto h = o.value("--holes")) holes = holeTexts(*h);
-  const auto total = o.integer("--total", -32768, 32767);
+  // The total box takes up to three digits, and Save caps the total at 200 as the box does.
+  std::optional<long long> total;
+  if (const auto t = o.value("--total")) {
+    if (t->empty() || t->size() > 3 || t->find_first_not_of("0123456789") != std::string::npos)
+      throw UsageError("--total takes the gross total as its box does: up to three digits");
+    total = std::stoll(*t);
+  }
   openForCommand(c, o.positional()[0]);
   const int n = playerNumber(c, o.positional()[1]);
   ScoreEntry entry(c.state);

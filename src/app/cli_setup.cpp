@@ -1,9 +1,11 @@
 // course add|edit|delete|list and tournament new|open|list|delete, as the course settings and
 // tournament file windows do them.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "app/cli_commands.h"
+#include "data/data_files.h"
 #include "data/utilities.h"
 #include "setup/course_form.h"
 #include "setup/tournament_files.h"
@@ -100,6 +102,9 @@ int course(Context& c) {
   }
   if (o.positional().size() != 1) throw UsageError("course " + verb + " takes one name or number");
   if (verb == "add") {
+    if (std::any_of(o.positional()[0].begin(), o.positional()[0].end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 32 || ch == 127; }))
+      throw UsageError("a course name takes no control characters");
     form.newName = upperCase(o.positional()[0]);
     if (form.newName.find_first_not_of(' ') == std::string::npos) throw UsageError("course add needs a name");
     form.nameLeft();
@@ -146,11 +151,17 @@ int tournament(Context& c) {
   if (verb != "open" && verb != "delete")
     throw UsageError("tournament new NAME | open FILE | list | delete NAME");
   if (o.value("--course") && verb == "delete") throw UsageError("tournament delete NAME");
-  const auto file = isBareFileName(name) ? findFileNoCase(c.state, name) : std::nullopt;
-  if (!isBareFileName(name)) throw Refusal("Bad Filename!");
+  tournamentName(name);
+  const auto file = findFileNoCase(c.state, name);
   if (!file) throw Refusal("File Not Found!");
+  if (auto why = tournamentFileRefusal(c.state.dataFolder, *file)) throw Refusal(*why);
   form.chooseFile(*file);
   if (verb == "delete") return form.deleteFile() ? kDone : kRefused;
+  if (!o.value("--course")) {
+    // Without a course named, the players' stored course is attached; one that is gone is not
+    // replaced by a guess, since every handicap would be recomputed on it.
+    if (auto why = missingStoredCourse(c.state, *file)) throw Refusal(*why + " Name it with --course N.");
+  }
   chooseCourse();
   return form.continueOn() == TournamentFileForm::Result::Opened ? kDone : kRefused;
 }

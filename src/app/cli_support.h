@@ -11,6 +11,7 @@
 
 #include "data/platform.h"
 #include "data/state.h"
+#include "results/report_output.h"
 
 class QGuiApplication;
 
@@ -108,6 +109,35 @@ void openForCommand(Context& c, const std::string& name);
 
 // A player's record number given on the command line; refused when the tournament has no such player.
 int playerNumber(Context& c, const std::string& text);
+
+// The position (from 1) of a flag's value among the words it takes; a usage error lists them.
+int choice(const std::string& flag, const std::string& value, const std::vector<std::string>& words);
+
+// --channel printer|display: true for the display grid, false for the printer (the default).
+bool displayChannel(const Options& o);
+
+// Keeps the grid and the printed document of a report for the command to write out.
+class CliChannel final : public ReportChannel {
+ public:
+  void gridopen(std::shared_ptr<GridModel> grid) override { grid_ = std::move(grid); }
+  void gridcell(int, int) override {}
+  bool print(const PrinterDocument& document) override {
+    document_ = document;
+    printed_ = true;
+    return true;
+  }
+  const GridModel* grid() const { return grid_.get(); }
+  const PrinterDocument* document() const { return printed_ ? &document_ : nullptr; }
+
+ private:
+  std::shared_ptr<GridModel> grid_;
+  PrinterDocument document_;
+  bool printed_ = false;
+};
+
+// Writes what the report left on the channel to stdout or to the --out path: the printed document
+// as text (PDF for a ".pdf" path), or the grid as text (CSV for a ".csv" path).
+void writeReport(Context& c, const CliChannel& channel, const std::optional<std::string>& out);
 
 // True when the name ends in tail (lower case), whatever the case of the name: ".pdf", ".csv".
 bool endsWith(const std::string& s, const std::string& tail);

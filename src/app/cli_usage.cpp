@@ -86,7 +86,8 @@ const HelpDoc& cliHelp() {
                 "[--mode standard|man-lady] [--robin-size N] [--robin-round R]",
                 "groups the players by one of the automatic methods"},
                {"group FILE --place N --group G | group FILE --remove N | group FILE --clear",
-                "puts player N into group G, takes him out again, or clears every group"},
+                "puts player N into the first free position of group G, takes him out again, or clears\n"
+                "every group"},
                {"grouplist FILE [--channel printer|display] [--out PATH]", "the group list with tee times"},
            },
            ""},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/utilities.h"
+#include "players/groupings.h"
 #include "players/roster_form.h"
 #include "results/quota_report.h"
 #include "results/scoring_methods.h"
@@ -143,6 +144,13 @@ void fillSettings(SettingsRecord& st) {
   st.entryMode = 1;
   st.lastCompetition = 1;
   st.maxCourses = 1000;
+}
+
+// Foursomes by handicap, with the tee times of the settings (08:00 AM, every 8 minutes).
+std::optional<std::string> groupDemoPlayers(State& s) {
+  if (!hcapsort(s, 4, GroupMode::Standard).done) return "The demo players could not be grouped.";
+  udfsome(s);
+  return std::nullopt;
 }
 
 // The statistics of a round, worked out from its hole scores so that the league reads the
@@ -287,10 +295,6 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
     p.handicap = courseHandicap(p.handicapIndex, slope);
     p.escLimit = 10;
     strokes[static_cast<std::size_t>(i)] = p.handicap;
-    const int g = i / 4 + 1, pos = i % 4 + 1;
-    p.groupNumber = static_cast<Int>(g);
-    p.groupPosition = static_cast<Int>(pos);
-    p.groupSlot = static_cast<Int>((g - 1) * 4 + pos);
     p.flight = 1;
   }
   playSeason(s, players, strokes, o.rounds, today, dice);
@@ -305,6 +309,7 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
   if (!openTournamentFile(s, kDemoTournament).ok) return s.tournamentFile.error();
   bldidx(s);
   autoSetFlights(s, 3);
+  if (auto failed = groupDemoPlayers(s)) return failed;
   players = readPlayers(s);
   std::vector<bool> played(players.size());
   for (std::size_t i = 0; i < players.size(); ++i) {

@@ -94,10 +94,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   QtInstanceLock lock(folder);
-  if (!lock.acquire()) {
-    feedback.message("Program Already Activated!", "Attention", Icon::Warning);
-    return 3;
+  switch (lock.take()) {
+    case QtInstanceLock::Outcome::Acquired:
+      break;
+    case QtInstanceLock::Outcome::HeldByAnother:
+      feedback.message("Program Already Activated!", "Attention", Icon::Warning);
+      return 3;
+    case QtInstanceLock::Outcome::FolderReadOnly:
+      feedback.message("Teebrook cannot write to the data folder " + folder.string() + " (" + lock.reason() +
+                           "); nothing could be saved there.",
+                       "Attention", Icon::Warning);
+      return 1;
   }
+  for (const std::string& note : lock.notes()) feedback.message(note, "Attention", Icon::Warning);
   QDir::setCurrent(QString::fromStdString(folder.string()));
 
   SystemClock clock;

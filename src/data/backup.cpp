@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/file_io.h"
 #include "data/utilities.h"
 
 namespace teebrook {
@@ -10,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kStaged = ".new";
+// Staged copies end like every temporary file, so that the next start removes any a cut-short run
+// leaves in the data folder.
+constexpr const char* kStaged = ".tmp";
 constexpr const char* kPartial = "partial ";  // a snapshot being written
 
 std::string shown(const fs::path& folder) {
@@ -64,24 +67,20 @@ bool stage(const fs::path& final, std::span<const std::uint8_t> bytes, std::vect
            std::string& error) {
   fs::path temp = final;
   temp += kStaged;
-  if (!writeFileAtomically(temp, bytes, error)) return false;
-  staged.push_back({temp, final});
-  return true;
+  staged.push_back({temp, final});  // listed first, so that a failure part-way discards it too
+  return writeFileAtomically(temp, bytes, error);
 }
 
 // Puts every staged file in its place; the error names the first that could not be.
 bool commit(const std::vector<Staged>& staged, std::string& error) {
   for (std::size_t i = 0; i < staged.size(); ++i) {
-    std::error_code ec;
-    fs::rename(staged[i].staged, staged[i].final, ec);
-    if (ec) {
-      error = "cannot rename " + staged[i].staged.filename().string() + " to " +
-              staged[i].final.filename().string() + ": " + ec.message();
+    if (!fileio::rename(staged[i].staged, staged[i].final, error)) {
       discard(std::vector<Staged>(staged.begin() + static_cast<std::ptrdiff_t>(i), staged.end()));
       return false;
     }
   }
-  return true;
+  // The new names last through a power cut only once their folder is on the disk.
+  return staged.empty() || fileio::syncFolder(staged.front().final.parent_path(), error);
 }
 
 std::string twoDigits(int v) {

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "data/file_io.h"
 #include "data/records.h"
 
 namespace teebrook {
@@ -22,15 +22,18 @@ class RecordFile {
   RecordFile(RecordFile&&) = default;
   RecordFile& operator=(RecordFile&&) = default;
 
-  // Opens for random access; in ReadWrite mode a missing file is created empty. On failure the
-  // reason is in error().
+  // Opens for random access; in ReadWrite mode a missing file is created empty. A save that was cut
+  // short (its journal is still beside the file) is undone first, and note() says so. On failure
+  // the reason is in error().
   bool open(const std::filesystem::path& path, std::size_t recordLength, Mode mode = Mode::ReadWrite);
   void close();
-  bool isOpen() const { return stream_.is_open(); }
+  bool isOpen() const { return file_.isOpen(); }
   bool writable() const { return isOpen() && mode_ == Mode::ReadWrite; }
   const std::filesystem::path& path() const { return path_; }
   std::size_t recordLength() const { return length_; }
   const std::string& error() const { return error_; }
+  // What the user should hear about the last open (a save that was undone), or empty.
+  const std::string& note() const { return note_; }
 
   // Whole records in the file, from its current length.
   int count() const;
@@ -40,28 +43,48 @@ class RecordFile {
 
   // Reads record n into out (exactly one record long); false when n is not a whole record.
   bool read(int n, std::span<std::uint8_t> out);
-  // Writes record n; n may be one past the last record, which appends. Stray bytes that an append
-  // would cover are first kept in "<file>.tail".
+  // Writes record n; n may be one past the last record, which appends. The record's old bytes go to
+  // a journal beside the file first, so the file holds the old record or the new one whenever the
+  // program stops. Stray bytes that an append would cover are first kept in "<file>.tail".
   bool write(int n, std::span<const std::uint8_t> in);
   // Writes the record after the last accessed one.
   bool writeNext(std::span<const std::uint8_t> in) { return write(last_ + 1, in); }
-  // Writes consecutive records starting at record first in one go.
+  // Writes consecutive records starting at record first: one record as write() does, more by
+  // putting a new copy of the whole file in place.
   bool writeRun(int first, std::span<const std::uint8_t> bytes);
+  // Writes the records marked as changed (bytes holds records 1 on, the marked ones filled in): one
+  // record through the journal, more by putting a new copy of the whole file in place.
+  bool writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed);
+  // Puts a file of exactly these bytes in place, all or nothing.
+  bool replaceAll(std::span<const std::uint8_t> bytes);
   // Every whole record, in one read.
   bool readAll(std::vector<std::uint8_t>& out);
+  // Every byte of the file, stray ones included.
+  bool readImage(std::vector<std::uint8_t>& out);
 
  private:
-  std::uintmax_t fileSize() const;
-  bool keepStrayTail(std::uintmax_t size);
-  bool fail(std::string what);
+  bool reopenIfReplaced();
+  bool sizeNow(std::uint64_t& size);
+  bool keepStrayTail(std::uint64_t size);
+  bool writeJournaled(std::uint64_t offset, std::span<const std::uint8_t> in, std::uint64_t size);
+  bool fail(std::string why);
+  std::string fullMessage() const;
 
-  std::fstream stream_;
+  fileio::File file_;
   std::filesystem::path path_;
   std::size_t length_ = 0;
   Mode mode_ = Mode::ReadWrite;
   int last_ = 0;
   std::string error_;
+  std::string note_;
 };
+
+// The journal of a data file ("<file>.jnl"): the old bytes of a record being saved in place.
+std::filesystem::path journalPath(const std::filesystem::path& dataFile);
+
+// Puts back the old bytes that a journal beside the file holds and removes the journal. True when
+// there was nothing to do or it was done; note tells what was put back.
+bool replayJournal(const std::filesystem::path& dataFile, std::string& note, std::string& error);
 
 template <class R>
 bool readRecord(RecordFile& f, int n, R& r) {
@@ -105,15 +128,18 @@ std::vector<R> readAllRecords(RecordFile& f) {
   return decodeAll<R>(bytes);
 }
 
-// Removes record n: the survivors are written to a temporary file beside the original, the
-// original is copied to backupPath, and the temporary file is renamed into place, so a crash at
-// any moment leaves a whole file. The file is open again afterwards. False (with the reason in
-// error) when the file was left as it was.
+// Removes record n: the original is copied to backupPath, then the survivors are written to a
+// temporary file beside the original and renamed into place, so a crash at any moment leaves a
+// whole file. The file is open again afterwards. False (with the reason in error) when the file was
+// left as it was.
 bool deleteRecord(RecordFile& f, int n, const std::filesystem::path& backupPath, std::string& error);
 
-// Writes the records marked as changed, joining neighbours into one write each. bytes holds every
-// record of the file from record 1 on. False at the first write that fails.
-bool writeMarkedRecords(RecordFile& f, std::span<const std::uint8_t> bytes, const std::vector<bool>& changed);
+// Writes the records marked as changed, all or nothing (see RecordFile::writeMarked). bytes holds
+// every record of the file from record 1 on.
+inline bool writeMarkedRecords(RecordFile& f, std::span<const std::uint8_t> bytes,
+                               const std::vector<bool>& changed) {
+  return f.writeMarked(bytes, changed);
+}
 
 // Writes those of a whole file's records (from record 1 on) that are marked as changed.
 template <class R>
@@ -122,10 +148,15 @@ bool writeChangedRecords(RecordFile& f, const std::vector<R>& records, const std
 }
 
 // Every byte of a file, read at once (for copies of whole files).
-bool readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out, std::string& error);
+inline bool readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out,
+                          std::string& error) {
+  return fileio::readWhole(path, out, error);
+}
 
-// Writes a whole file beside its final place and renames it there.
-bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string& error);
+// Writes a whole file beside its final place, syncs it and renames it there (then syncs the folder).
+inline bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                std::string& error) {
+  return fileio::replaceFile(path, bytes, error);
+}
 
 }  // namespace teebrook

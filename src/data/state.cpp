@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/ansi.h"
+#include "data/data_files.h"
 #include "data/utilities.h"
 
 namespace teebrook {
@@ -21,7 +22,10 @@ std::string strayNote(const RecordFile& f, const char* what) {
 
 // Opens a file for reading and writing, or else for reading only; a note says what went wrong.
 void openOrNote(RecordFile& f, const fs::path& path, std::size_t length, std::vector<std::string>& notes) {
-  if (f.open(path, length)) return;
+  if (f.open(path, length)) {
+    if (!f.note().empty()) notes.push_back(f.note());
+    return;
+  }
   const std::string why = f.error();
   if (f.open(path, length, RecordFile::Mode::ReadOnly)) {
     notes.push_back(why + ". Teebrook can read it but cannot save changes to it.");
@@ -50,31 +54,23 @@ void readSettings(State& s, std::vector<std::string>* notes) {
 }
 
 void applyShowTipsDefault(State& s) {
-  if (!s.settings.showTips.is("N")) {
-    s.settings.showTips = "Y";
-    writeSettings(s);
-  }
+  if (!s.settings.showTips.is("N")) s.settings.showTips = "Y";
 }
 
 }  // namespace
 
 std::vector<std::string> opnfiles(State& s) {
-  std::vector<std::string> notes;
   std::error_code ec;
   if (!fs::is_directory(s.dataFolder, ec)) fs::create_directories(s.dataFolder, ec);
+  std::vector<std::string> notes = recoverDataFolder(s.dataFolder);
   openOrNote(s.settingsFile, s.pathOf(kSettingsFile), kSettingsLength, notes);
   readSettings(s, &notes);
+  // The start defaults, written once (and not at all when the record already holds them).
   applyShowTipsDefault(s);
-  if (s.settings.menPercent == 0) {
-    s.settings.menPercent = 100;
-    writeSettings(s);
-  }
-  if (s.settings.ladiesPercent == 0) {
-    s.settings.ladiesPercent = 100;
-    writeSettings(s);
-  }
+  if (s.settings.menPercent == 0) s.settings.menPercent = 100;
+  if (s.settings.ladiesPercent == 0) s.settings.ladiesPercent = 100;
   s.settings.maxCourses = 1000;
-  writeSettings(s);
+  if (s.settingsFile.writable()) writeSettings(s);
   openOrNote(s.courseFile, s.pathOf(kCourseFile), kCourseLength, notes);
   if (s.courseFile.strayBytes() > 0) notes.push_back(strayNote(s.courseFile, "course"));
   s.courseCount = s.courseFile.count();
@@ -92,6 +88,7 @@ void reopen(State& s) {
   openOrNote(s.courseFile, s.pathOf(kCourseFile), kCourseLength, ignored);
   readSettings(s, nullptr);
   applyShowTipsDefault(s);
+  if (s.settingsFile.writable()) writeSettings(s);
 }
 
 void shutdn(State& s) {
@@ -135,13 +132,31 @@ std::vector<PlayerRecord> readPlayers(State& s) {
 
 OpenResult openTournamentFile(State& s, std::string_view name, RecordFile::Mode mode) {
   OpenResult r;
-  s.tournamentFile.close();
-  if (!s.tournamentFile.open(s.pathOf(name), kPlayerLength, mode)) {
-    r.notes.push_back(s.tournamentFile.error());
+  if (auto why = tournamentFileRefusal(s.dataFolder, name)) {
+    r.notes.push_back(*why);
     return r;
   }
+  s.tournamentFile.close();
+  if (!s.tournamentFile.open(s.pathOf(name), kPlayerLength, mode)) {
+    const std::string why = s.tournamentFile.error();
+    // A file that can be read but not written is opened to be read, and the user told.
+    std::error_code ec;
+    if (mode == RecordFile::Mode::ReadOnly || !fs::exists(s.pathOf(name), ec) ||
+        !s.tournamentFile.open(s.pathOf(name), kPlayerLength, RecordFile::Mode::ReadOnly)) {
+      r.notes.push_back(why);
+      return r;
+    }
+    r.notes.push_back(why + ". Teebrook can read it but cannot save changes to it.");
+  }
   r.ok = true;
+  if (!s.tournamentFile.note().empty()) r.notes.push_back(s.tournamentFile.note());
   if (s.tournamentFile.strayBytes() > 0) r.notes.push_back(strayNote(s.tournamentFile, "player"));
+  std::error_code ec;
+  if (const auto size = fs::file_size(s.pathOf(name), ec); !ec && size / kPlayerLength > kMaxPlayers) {
+    r.notes.push_back(std::string(name) + " holds " + std::to_string(size / kPlayerLength) +
+                      " player records, more than a tournament can hold; Teebrook works with the first "
+                      "32,767 and leaves the rest in the file as they are.");
+  }
   s.tournamentPath = std::string(name);
   s.tntLoaded = true;
   countPlayers(s);
@@ -245,10 +260,9 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   s.handicapOrder.reserve(static_cast<std::size_t>(n));
   s.grossOrder.reserve(static_cast<std::size_t>(n));
   s.netOrder.reserve(static_cast<std::size_t>(n));
-  std::vector<std::pair<int, int>> slots;  // (groupSlot, record)
+  GroupTally groups;
   std::vector<bool> changed(static_cast<std::size_t>(n));
   std::array<std::uint8_t, kPlayerLength> updated;
-  int men = 0, ladies = 0, highestGroup = 1;
   PlayerRecord p;
   for (int i = 1; i <= n; ++i) {
     const auto record =
@@ -261,13 +275,11 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
       std::memcpy(record.data(), updated.data(), kPlayerLength);
       changed[static_cast<std::size_t>(i - 1)] = true;
     }
-    if (p.groupSlot > 0) slots.emplace_back(p.groupSlot, i);
+    groups.add(p, i);
     s.nameOrder.push_back({i, nameKey(p)});
     s.handicapOrder.push_back({i, p.handicap});
     s.netOrder.push_back({i, p.netTotal});
     s.grossOrder.push_back({i, p.grossTotal});
-    (p.sex == 0 ? men : ladies)++;
-    highestGroup = std::max<int>(highestGroup, p.groupNumber);
   }
   s.player = p;
   writeMarkedRecords(s.tournamentFile, bytes, changed);
@@ -275,17 +287,31 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   srtidx(s, 21);
   srtidx(s, 22);
   srtidx(s, 23);
+  groups.store(s);
+  if (write) writeSettings(s);
+}
+
+void GroupTally::add(const PlayerRecord& p, int record) {
+  if (p.groupSlot > 0) slots_.emplace_back(p.groupSlot, record);
+  (p.sex == 0 ? men_ : ladies_)++;
+  highest_ = std::max<int>(highest_, p.groupNumber);
+}
+
+void GroupTally::store(State& s) {
   // Adjacent-exchange passes keep equal slots in record order, as a stable sort does.
-  std::stable_sort(slots.begin(), slots.end(),
+  std::stable_sort(slots_.begin(), slots_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [slot, record] : slots) {
+  s.slotList.clear();
+  s.slotRecords.clear();
+  s.slotList.reserve(slots_.size());
+  s.slotRecords.reserve(slots_.size());
+  for (const auto& [slot, record] : slots_) {
     s.slotList.push_back(slot);
     s.slotRecords.push_back(record);
   }
-  s.settings.menCount = static_cast<Int>(men);
-  s.settings.ladiesCount = static_cast<Int>(ladies);
-  s.settings.groupCount = static_cast<Int>(highestGroup);
-  if (write) writeSettings(s);
+  s.settings.menCount = toInteger(men_);
+  s.settings.ladiesCount = toInteger(ladies_);
+  s.settings.groupCount = toInteger(highest_);
 }
 
 void srtidx(State& s, int mode) {

@@ -120,6 +120,20 @@ OpenResult openTournamentFile(State& s, std::string_view name,
 // tournament has no players) and reads it into the working course.
 void useStoredCourse(State& s);
 
+// The slot lists and the counts of men, ladies and the highest group (at least 1), gathered from
+// the players in record order.
+class GroupTally {
+ public:
+  void add(const PlayerRecord& p, int record);
+  // Puts the slot lists into slot order (equal slots keep record order) and the counts into the
+  // working settings; the settings are not written.
+  void store(State& s);
+
+ private:
+  std::vector<std::pair<int, int>> slots_;  // (groupSlot, record)
+  int men_ = 0, ladies_ = 0, highest_ = 1;
+};
+
 // Rebuilds the player indexes and counts of the open tournament. Every record gets courseNumber =
 // currentCourse, then the hook may change it further; only records that changed are written.
 using RecordHook = std::function<void(PlayerRecord&, int record)>;

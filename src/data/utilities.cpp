@@ -154,6 +154,12 @@ std::string numtext(double value) {
   return value >= 0 ? " " + s : s;
 }
 
+std::string singleText(float value) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
 std::string ttltxt(std::string_view text) {
   return std::string(text) + "Teebrook";
 }

@@ -37,6 +37,8 @@ std::string fmtdec(float value, int width);
 // The number with one leading blank when zero or positive (" 7", "-3").
 std::string numtext(long long value);
 std::string numtext(double value);
+// A Single as the shortest decimal that reads back to it (7.5, 8.3, -2).
+std::string singleText(float value);
 // Appends the program title to a heading.
 std::string ttltxt(std::string_view text);
 

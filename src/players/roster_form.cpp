@@ -1,22 +1,13 @@
 #include "players/roster_form.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "data/utilities.h"
+#include "players/groupings.h"
 #include "scoring/handicap.h"
 #include "scoring/posting.h"
 
 namespace teebrook {
-namespace {
-
-std::string shortest(float v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
-}  // namespace
 
 KeyResult handicapKeyFilter(char32_t key, bool hasSelection) {
   if (key == '-')
@@ -35,31 +26,7 @@ int flightOf(const std::array<Int, 9>& limits, int handicap) {
 }
 
 void upfsome(State& s) {
-  const std::vector<PlayerRecord> players = readPlayers(s);
-  s.playerCount = static_cast<int>(players.size());
-  if (players.empty()) return;
-  s.platform.feedback.busy(true);
-  int highest = 1, men = 0, ladies = 0;
-  std::vector<std::pair<int, int>> slots;
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    const PlayerRecord& p = players[i];
-    highest = std::max<int>(highest, p.groupNumber);
-    (p.sex == 0 ? men : ladies)++;
-    if (p.groupSlot > 0) slots.emplace_back(p.groupSlot, static_cast<int>(i) + 1);
-  }
-  std::stable_sort(slots.begin(), slots.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  s.slotList.clear();
-  s.slotRecords.clear();
-  for (const auto& [slot, record] : slots) {
-    s.slotList.push_back(slot);
-    s.slotRecords.push_back(record);
-  }
-  s.settings.groupCount = toInteger(highest);
-  s.settings.menCount = toInteger(men);
-  s.settings.ladiesCount = toInteger(ladies);
-  writeSettings(s);
-  s.platform.feedback.busy(false);
+  udfsome(s);
 }
 
 int RosterForm::slope(int sex) const {
@@ -130,7 +97,7 @@ bool RosterForm::selectPlayer(int record) {
   boxes.homeCourse = p.homeCourse.trimmed();
   boxes.inCompetition = p.inCompetition.is("Y");
   boxes.sex = p.sex == 1 ? 1 : 0;
-  boxes.index = shortest(p.handicapIndex);
+  boxes.index = singleText(p.handicapIndex);
   boxes.handicap = std::to_string(p.handicap);
   boxes.flight = std::to_string(p.flight);
   loadedHandicap_ = p.handicap;
@@ -154,7 +121,7 @@ void RosterForm::indexLeft() {
 void RosterForm::handicapLeft() {
   if (val(boxes.index) != 0) return;
   int h = toInteger(val(boxes.handicap));
-  boxes.index = shortest(indexFromHandicap(h, slope(boxes.sex)));
+  boxes.index = singleText(indexFromHandicap(h, slope(boxes.sex)));
   if (percent(boxes.sex) != 100) {
     h = percentAllowance(h, percent(boxes.sex));
     boxes.handicap = std::to_string(h);
@@ -193,6 +160,9 @@ bool RosterForm::edit() {
   if (selected > 0) {
     PlayerRecord p = loaded_;
     copyInto(p);
+    // A new handicap changes the nets of a round already entered: both go in one write.
+    const bool rerankIt = p.handicap != loadedHandicap_ && p.grossTotal > 0;
+    if (rerankIt) rerankScores(p, s_.course);
     ok = writeRecord(s_.tournamentFile, selected, p);
     if (!ok) {
       s_.platform.feedback.message("The player could not be saved: " + s_.tournamentFile.error(), "Attention",
@@ -209,10 +179,13 @@ bool RosterForm::edit() {
           if (e.record == selected) e.key = p.handicap;
         }
         srtidx(s_, 21);
-        if (p.grossTotal > 0) {
-          s_.player = p;
-          rerank(s_, selected);
+      }
+      if (rerankIt) {
+        s_.player = p;
+        for (auto& e : s_.netOrder) {
+          if (e.record == selected) e.key = p.netTotal;
         }
+        srtidx(s_, 23);
       }
     }
   }
@@ -231,11 +204,8 @@ PlayerRecord RosterForm::newRecord() const {
 bool appendPlayers(State& s, const std::vector<PlayerRecord>& players) {
   const int first = countPlayers(s) + 1;
   if (players.empty()) return true;
-  if (first - 1 + static_cast<int>(players.size()) > kMaxPlayers) return false;
-  std::vector<std::uint8_t> bytes(players.size() * kPlayerLength);
-  for (std::size_t i = 0; i < players.size(); ++i)
-    encode(players[i], std::span(bytes).subspan(i * kPlayerLength, kPlayerLength));
-  if (!s.tournamentFile.writeRun(first, bytes)) return false;
+  // One player goes in through the journal, several as a new copy of the file: all or none.
+  if (!s.tournamentFile.writeRun(first, encodeAll(players))) return false;
   // Both orders afresh from every record, entry k being record k.
   const std::vector<PlayerRecord> all = readPlayers(s);
   s.nameOrder.clear();
@@ -366,10 +336,7 @@ bool autoSetFlights(State& s, int flights) {
     if (f < flights) ++f;
   }
   writeSettings(s);
-  std::vector<std::uint8_t> bytes(all.size() * kPlayerLength);
-  for (std::size_t i = 0; i < all.size(); ++i)
-    encode(all[i], std::span(bytes).subspan(i * kPlayerLength, kPlayerLength));
-  const bool ok = s.tournamentFile.writeRun(1, bytes);
+  const bool ok = s.tournamentFile.writeRun(1, encodeAll(all));
   s.platform.feedback.busy(false);
   return ok;
 }

@@ -88,7 +88,8 @@ class RosterForm {
   int loadedHandicap_ = 0;
 };
 
-// After an Add: the counts of men and ladies, the highest group and the slot lists (`upfsome`).
+// After an Add: the counts of men and ladies, the highest group and the slot lists (`upfsome`),
+// as the groupings window's `udfsome` makes them.
 void upfsome(State& s);
 
 // Adds players after the last record in one write, then rebuilds the name and handicap orders

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
 
+#include "data/data_files.h"
 #include "ui/toolkit/form_scaler.h"
 
 namespace teebrook {
@@ -80,9 +80,9 @@ DisplayWindow::DisplayWindow(State& state, Resizer& resizer)
       const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
                                                         windowTitle() + QStringLiteral(".csv"),
                                                         QStringLiteral("CSV files (*.csv)"));
-      if (!path.isEmpty() && !saveCsv(path)) {
-        state_.platform.feedback.message("The file could not be written: " + path.toStdString(), "Attention",
-                                         Icon::Warning);
+      std::string why;
+      if (!path.isEmpty() && !saveCsv(path, why)) {
+        state_.platform.feedback.message("The file could not be written: " + why, "Attention", Icon::Warning);
       }
     });
     menu.exec(view_->viewport()->mapToGlobal(at));
@@ -103,13 +103,11 @@ void DisplayWindow::copyCsv() {
     QApplication::clipboard()->setText(QString::fromStdString(g->csv()));
 }
 
-bool DisplayWindow::saveCsv(const QString& path) {
+bool DisplayWindow::saveCsv(const QString& path, std::string& error) {
   const GridModel* g = model_.grid();
   if (!g) return false;
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const std::string csv = g->csv();
-  return f.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
+  // Written whole beside its place, and never over a data file.
+  return writeOutputFile(state_.dataFolder, path.toStdString(), g->csv(), error);
 }
 
 }  // namespace teebrook

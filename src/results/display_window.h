@@ -40,7 +40,7 @@ class DisplayWindow : public QWidget {
   WindowFrame* frame() const { return frame_; }
   // Copies the grid as CSV to the clipboard; saves it as a CSV file.
   void copyCsv();
-  bool saveCsv(const QString& path);
+  bool saveCsv(const QString& path, std::string& error);
 
  private:
   State& state_;

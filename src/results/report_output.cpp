@@ -64,6 +64,12 @@ void PagePrinter::pagechk(int bottom, const std::string& header1, const std::str
   bold_ = false;
 }
 
+void PagePrinter::newPage(int position) {
+  finish();
+  doc_.pages.emplace_back();
+  position_ = position;
+}
+
 void PagePrinter::finish() {
   if (!current_.runs.empty()) endLine();
 }

@@ -28,6 +28,9 @@ class PagePrinter {
   // A new page when the position is at or below the bottom: one empty line, then the two header
   // lines in bold.
   void pagechk(int bottom, const std::string& header1, const std::string& header2);
+  // Starts a new page with the vertical position at the given line, for a report that repeats
+  // more than the two header lines of pagechk.
+  void newPage(int position);
   // Ends a line that is still open.
   void finish();
   int position() const { return position_; }
@@ -102,6 +105,8 @@ class Report {
     printer_.endLine();
   }
   void pagechk(int bottom, const std::string& h1, const std::string& h2) { printer_.pagechk(bottom, h1, h2); }
+  void newPage(int position) { printer_.newPage(position); }
+  int position() const { return printer_.position(); }
   // prnopen and the title block in bold: the heading behind two blanks (or the given indent), the
   // subtitle and the two column headers.
   void titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2,

@@ -30,7 +30,10 @@ Best bestTenths(const PlayerRecord& p) {
   for (int k = 0; k < kHistory; ++k) {
     const float d = p.postedDiffs[static_cast<std::size_t>(k)];
     if (d != 0 && std::isfinite(d) && p.postedScores[static_cast<std::size_t>(k)] != 0) {
-      diffs.push_back(std::llround(static_cast<double>(d) * 10));
+      // A differential out of all reason (a damaged record) counts as the largest one there can be,
+      // which the index caps, instead of overflowing the sum.
+      diffs.push_back(
+          std::llround(std::clamp(static_cast<double>(d), -kMaxDifferential, kMaxDifferential) * 10));
     }
   }
   std::sort(diffs.begin(), diffs.end());
@@ -61,8 +64,9 @@ Int percentAllowance(int handicap, int percent) {
 }
 
 Single differential(int adjustedScore, double rating, int slope) {
-  if (slope == 0) return 0;
-  return static_cast<Single>(roundHalfEven((adjustedScore - rating) * 113.0 / slope * 10) / 10);
+  if (slope == 0 || !std::isfinite(rating)) return 0;
+  const double d = roundHalfEven((adjustedScore - rating) * 113.0 / slope * 10) / 10;
+  return static_cast<Single>(std::clamp(d, -kMaxDifferential, kMaxDifferential));
 }
 
 Single bestdiff(const PlayerRecord& p) {

@@ -11,6 +11,10 @@ Int courseHandicap(double index, int slope);
 Single indexFromHandicap(int handicap, int slope);
 // The percentage allowance of a handicap (100 leaves it as it is).
 Int percentAllowance(int handicap, int percent);
+// The largest differential the arithmetic takes; larger ones (only a damaged record holds them) are
+// taken as this, so sums cannot overflow and the index caps them.
+inline constexpr double kMaxDifferential = 99999.9;
+
 // Handicap differential of an adjusted score, to one decimal; 0 for a slope of 0.
 Single differential(int adjustedScore, double rating, int slope);
 // Ten times the average of the best differentials of the history; 0 when fewer than five count.

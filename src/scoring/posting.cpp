@@ -150,12 +150,16 @@ void recomputeIndex(PlayerRecord& p, const CourseRecord& c) {
   p.handicap = std::max<Int>(toInteger(p.handicapIndex * slopeOf(c, p.sex) / 113.0), -3);
 }
 
-bool rerank(State& s, int record) {
-  PlayerRecord& p = s.player;
-  p.netHoleScores = rerankNets(s.course, p.sex, p.handicap, p.holeScores);
+void rerankScores(PlayerRecord& p, const CourseRecord& c) {
+  p.netHoleScores = rerankNets(c, p.sex, p.handicap, p.holeScores);
   int sum = 0;
   for (Int n : p.netHoleScores) sum += n;
   p.netTotal = sum;
+}
+
+bool rerank(State& s, int record) {
+  PlayerRecord& p = s.player;
+  rerankScores(p, s.course);
   if (!writePlayer(s, record)) return false;
   for (auto& e : s.netOrder) {
     if (e.record == record) e.key = p.netTotal;

@@ -19,6 +19,8 @@ void recomputeIndex(PlayerRecord& p, const CourseRecord& c);
 // The player's handicap changed: works out the net hole scores and net total again, writes the
 // working player as record n and sorts netOrder again (`rerank`).
 bool rerank(State& s, int record);
+// The net hole scores and net total of a player after a handicap change, in memory only.
+void rerankScores(PlayerRecord& p, const CourseRecord& c);
 
 struct UpscoreOptions {
   bool add = false;     // A: add to the multi-round (seasonal) totals

@@ -109,15 +109,25 @@ void saveSettingsForm(State& s, SettingsForm& f) {
                               Icon::Question) == Answer::Yes) {
     s.platform.feedback.busy(true);
     std::vector<PlayerRecord> players = readPlayers(s);
+    std::vector<bool> scaled(players.size());
     for (std::size_t i = 0; i < players.size(); ++i) {
       PlayerRecord& p = players[i];
       const int was = p.sex == 1 ? f.loadedLadiesPercent : f.loadedMenPercent;
       const int now = p.sex == 1 ? st.ladiesPercent : st.menPercent;
       if (was <= 0) continue;  // no old percentage to scale from
       p.handicap = toInteger(p.handicap * (static_cast<double>(now) / was) + 0.001);
-      writeRecord(s.tournamentFile, static_cast<int>(i) + 1, p);
+      scaled[i] = true;
     }
+    // Every handicap changes or none does.
+    const bool written = writeChangedRecords(s.tournamentFile, players, scaled);
     s.platform.feedback.busy(false);
+    if (!written) {
+      s.platform.feedback.message("The handicaps could not be saved: " + s.tournamentFile.error(),
+                                  "Attention", Icon::Warning);
+      st.menPercent = static_cast<Int>(f.loadedMenPercent);
+      st.ladiesPercent = static_cast<Int>(f.loadedLadiesPercent);
+      return;
+    }
   }
   const auto time = timein(f.startTime);
   st.startTime = static_cast<Int>(f.startTime.empty() ? 0 : time.value_or(0));

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "data/backup.h"
+#include "data/data_files.h"
+#include "data/file_io.h"
 #include "data/utilities.h"
 #include "scoring/handicap.h"
 #include "setup/course_form.h"
@@ -14,6 +16,16 @@ namespace teebrook {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The first n characters of a UTF-8 text, never cutting a character in two.
+std::string firstCharacters(const std::string& text, std::size_t n) {
+  std::size_t at = 0;
+  for (std::size_t chars = 0; at < text.size() && chars < n; ++chars) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  }
+  return text.substr(0, at);
+}
 
 bool endsWithTnt(const std::string& name) {
   return name.size() >= 3 && upperCase(name.substr(name.size() - 3)) == "TNT";
@@ -49,7 +61,7 @@ CompletedName completeName(const std::string& typed) {
   }
   const auto dot = name.find('.');
   if (dot == std::string::npos) {
-    r.name = name.substr(0, 8) + ".TNT";
+    r.name = firstCharacters(name, 8) + ".TNT";
   } else if (name.find(".TNT") != std::string::npos) {
     r.name = name;
   } else if (name.back() == '.') {
@@ -61,7 +73,8 @@ CompletedName completeName(const std::string& typed) {
     r.name = name.substr(0, name.size() - 4) + ".TNT";
   }
   const std::string base = r.name.substr(0, r.name.find('.'));
-  if (base.empty() || !isBareFileName(r.name)) {
+  // A name that holds ".TNT" but ends otherwise ("X.TNT.BAK") would be another kind of file.
+  if (base.empty() || !isBareFileName(r.name) || tournamentNameRefusal(r.name)) {
     r.error = "Bad Filename!";
     r.name.clear();
   }
@@ -133,6 +146,10 @@ void TournamentFileForm::newNameLeft() {
 bool TournamentFileForm::deleteFile() {
   if (chosen.empty()) return false;
   Feedback& fb = s_.platform.feedback;
+  if (auto why = tournamentFileRefusal(s_.dataFolder, chosen)) {
+    fb.message(*why, "Attention", Icon::Warning);
+    return false;
+  }
   if (fb.ask("Are You Sure You Want To Delete " + chosen + "?", "Attention!", Buttons::YesNo,
              Icon::Critical) != Answer::Yes) {
     return false;
@@ -142,8 +159,13 @@ bool TournamentFileForm::deleteFile() {
     s_.tournamentPath.clear();
   }
   std::error_code ec;
-  if (!fs::remove(s_.pathOf(chosen), ec)) {
-    fb.message(ec ? "Error #" + std::to_string(ec.value()) : "File Not Found!", "Attention", Icon::Warning);
+  if (!fs::exists(fs::symlink_status(s_.pathOf(chosen), ec))) {
+    fb.message("File Not Found!", "Attention", Icon::Warning);
+    return false;
+  }
+  std::string why;
+  if (!fileio::remove(s_.pathOf(chosen), why) || !fileio::syncFolder(s_.dataFolder, why)) {
+    fb.message(why, "Attention", Icon::Warning);
     return false;
   }
   chosen.clear();
@@ -177,6 +199,10 @@ TournamentFileForm::Result TournamentFileForm::continueOn() {
   if (!chosen.empty()) {
     if (!endsWithTnt(chosen)) {
       fb.beep();
+      return Result::Stay;
+    }
+    if (auto why = tournamentFileRefusal(s_.dataFolder, chosen)) {
+      fb.message(*why, "Attention", Icon::Warning);
       return Result::Stay;
     }
     fb.busy(true);
@@ -218,12 +244,29 @@ TournamentFileForm::Result TournamentFileForm::continueOn() {
   return Result::Opened;
 }
 
+std::optional<std::string> missingStoredCourse(const State& s, const std::string& file) {
+  RecordFile f;
+  PlayerRecord first;
+  if (!f.open(s.pathOf(file), kPlayerLength, RecordFile::Mode::ReadOnly) || !readRecord(f, 1, first)) {
+    return std::nullopt;  // no players: there is nothing to recompute
+  }
+  const int stored = first.courseNumber;
+  if (stored >= 1 && stored <= s.courseFile.count()) return std::nullopt;
+  return "The players of " + file + " are on course setting " + std::to_string(stored) +
+         ", which does not exist; choose the course to attach.";
+}
+
 bool openTournamentAtStart(State& s, const std::string& name) {
   TournamentFileForm form(s);
   form.activate();
   const auto file = findFileNoCase(s, name);
   if (!file) {
     s.platform.feedback.message("File Not Found!", "Attention", Icon::Warning);
+    return false;
+  }
+  // Nothing is guessed for a course that is gone: the tournament file window asks for one.
+  if (auto why = missingStoredCourse(s, *file)) {
+    s.platform.feedback.message(*why, "Attention", Icon::Warning);
     return false;
   }
   form.chooseFile(*file);

@@ -33,6 +33,11 @@ bool openExistingTournament(State& s, const std::string& name, int course);
 // its first player stores is attached. False, with the window's message given, when it cannot be.
 bool openTournamentAtStart(State& s, const std::string& name);
 
+// Why a tournament cannot simply be opened on the course its players store: that course setting no
+// longer exists (opening would recompute every handicap on a course nobody chose). nullopt when it
+// exists or the file has no players.
+std::optional<std::string> missingStoredCourse(const State& s, const std::string& file);
+
 class TournamentFileForm {
  public:
   enum class Result { Stay, Closed, Opened };

@@ -11,6 +11,7 @@
 #include "data/utilities.h"
 #include "players/competition_status_window.h"
 #include "players/graph_window.h"
+#include "players/groupings_window.h"
 #include "players/history_window.h"
 #include "players/roster_window.h"
 #include "results/results_window.h"
@@ -448,6 +449,15 @@ void MainWindow::runCommand(MainCommand command) {
       hide();
       adpl_->show();
       state_.platform.feedback.busy(false);
+      return;
+    case Target::Groupings:
+      if (!grps_) {
+        grps_ = std::make_unique<GroupingsWindow>(state_, resizer_, tag_);
+        connect(grps_.get(), &GroupingsWindow::left, this, [this] { show(); });
+      }
+      hide();
+      grps_->show();
+      grps_->open();
       return;
     case Target::Settings:
       dflt_ = std::make_unique<SettingsWindow>(state_, resizer_);  // loads the settings anew

@@ -22,6 +22,7 @@ namespace teebrook {
 class BackupWindow;
 class CompetitionStatusWindow;
 class CourseWindow;
+class GroupingsWindow;
 class GraphWindow;
 class HistoryWindow;
 class ResultsWindow;
@@ -63,6 +64,7 @@ class MainWindow : public QMainWindow {
   CourseWindow* courseWindow() const { return tcrs_.get(); }
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
+  GroupingsWindow* groupingsWindow() const { return grps_.get(); }
   StatisticsWindow* statisticsWindow() const { return stat_.get(); }
   HistoryWindow* historyWindow() const { return hcpp_.get(); }
   GraphWindow* graphWindow() const { return graf_.get(); }
@@ -130,6 +132,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<CourseWindow> tcrs_;
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
+  std::unique_ptr<GroupingsWindow> grps_;
   std::unique_ptr<StatisticsWindow> stat_;
   std::unique_ptr<HistoryWindow> hcpp_;
   std::unique_ptr<GraphWindow> graf_;

@@ -80,7 +80,10 @@ TEST_F(CliBackup, RefusalsChangeNothing) {
     std::string err;
   } cases[] = {
       {{"restore", u, "../LEAGUE.TNT"}, 1, "Bad Filename!\n"},
-      {{"restore", u, "tntdef.txt"}, 1, "Bad Filename!\n"},
+      {{"restore", u, "tntdef.txt"},
+       1,
+       "tntdef.txt is not a tournament file: a tournament file is named NAME.TNT and lies in the data "
+       "folder.\n"},
       {{"restore", u, "CUP.TNT"}, 1, "CUP.TNT is not in " + u + ". Nothing was restored.\n"},
       {{"restore", partial.path().string(), "LEAGUE.TNT"},
        1,

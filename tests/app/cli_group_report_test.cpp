@@ -14,7 +14,7 @@ std::string repeated(const std::string& s, int n) {
   return out;
 }
 
-// The demo league of eight players stands in two foursomes. Everybody plays in competition: group 1
+// The demo league of eight players, in two foursomes by record. Everybody plays in competition: group 1
 // has 72 (all 4s) and three rounds of 90, group 2 a 71 (a 3 on the first hole) and three of 90.
 struct CliGroupReport : ::testing::Test {
   CliGroupReport() {
@@ -27,6 +27,14 @@ struct CliGroupReport : ::testing::Test {
                                    : "5" + repeated(",5", 17);
       EXPECT_EQ(runCli({"--data", d, "player", "edit", "LEAGUE.TNT", n, "--competing", "yes"}).status, 0);
       EXPECT_EQ(runCli({"--data", d, "score", "LEAGUE.TNT", n, "--holes", holes}).status, 0);
+    }
+    // Records 1 to 4 in group 1, 5 to 8 in group 2, whatever groups the demo made.
+    EXPECT_EQ(runCli({"--data", d, "group", "LEAGUE.TNT", "--clear"}).status, 0);
+    for (int i = 1; i <= 8; ++i) {
+      EXPECT_EQ(runCli({"--data", d, "group", "LEAGUE.TNT", "--place", std::to_string(i), "--group",
+                        std::to_string((i - 1) / 4 + 1)})
+                    .status,
+                0);
     }
   }
   test::CliResult report(const std::string& competition, const std::string& sort,

@@ -68,7 +68,7 @@ TEST_F(BackupTest, FailedBackupsLeaveThePreviousSet) {
        false},
       {usb.path(),
        {"TEST.TNT", "NONE.TNT"},
-       "The backup could not be made: cannot read NONE.TNT: No such file or directory.",
+       "The backup could not be made: cannot open NONE.TNT: No such file or directory.",
        false},
   };
   for (const auto& c : cases) {

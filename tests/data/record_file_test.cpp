@@ -119,3 +119,86 @@ TEST(RecordFile, ReadOnlyOpenNeitherCreatesNorWrites) {
 
 }  // namespace
 }  // namespace teebrook
+
+namespace teebrook {
+namespace {
+
+// The file as it was, or as the save makes it, whatever step of a save in place is cut short.
+TEST(RecordFile, SaveInPlaceCutShortIsUndoneAtTheNextOpen) {
+  TempFolder dir;
+  test::writeTournament(dir / "J.TNT", players({"A", "B", "C"}));
+  const auto before = test::readBytes(dir / "J.TNT");
+  for (int n = 1;; ++n) {
+    test::writeBytes(dir / "J.TNT", before);
+    RecordFile f;
+    ASSERT_TRUE(f.open(dir / "J.TNT", kPlayerLength));
+    fileio::setFaultPlan({fileio::FaultPlan::Action::Stop, n, false, fileio::Op::Write, 0});
+    const bool saved = writeRecord(f, 2, test::makePlayer("NEW")) && writeRecord(f, 4, test::makePlayer("D"));
+    const bool reached = fileio::faultReached();
+    fileio::setFaultPlan({});
+    f.close();
+    ASSERT_TRUE(f.open(dir / "J.TNT", kPlayerLength)) << f.error();
+    const auto names = lastNames(readAllRecords<PlayerRecord>(f));
+    EXPECT_FALSE(std::filesystem::exists(journalPath(dir / "J.TNT")));
+    EXPECT_TRUE(names == (std::vector<std::string>{"A", "B", "C"}) ||
+                names == (std::vector<std::string>{"A", "NEW", "C"}) ||
+                names == (std::vector<std::string>{"A", "NEW", "C", "D"}))
+        << "stopped at " << n << ": " << names.size() << " records";
+    if (!reached) {
+      EXPECT_TRUE(saved);
+      EXPECT_EQ(names.size(), 4u);
+      break;
+    }
+    EXPECT_FALSE(saved);
+  }
+}
+
+TEST(RecordFile, AJournalCutShortIsDroppedAndOneForAnotherFileIsNotReplayed) {
+  TempFolder dir;
+  test::writeTournament(dir / "K.TNT", players({"A", "B"}));
+  const auto before = test::readBytes(dir / "K.TNT");
+  test::writeBytes(journalPath(dir / "K.TNT"), {'T', 'B', 'J', 'R', 'N', 'L', '0', '1', 9, 9});
+  RecordFile f;
+  ASSERT_TRUE(f.open(dir / "K.TNT", kPlayerLength));
+  EXPECT_TRUE(f.note().empty());
+  EXPECT_EQ(test::readBytes(dir / "K.TNT"), before);
+  EXPECT_FALSE(std::filesystem::exists(journalPath(dir / "K.TNT")));
+}
+
+TEST(RecordFile, AFileReplacedUnderItsNameIsTheOneWrittenTo) {
+  TempFolder dir;
+  test::writeTournament(dir / "R.TNT", players({"A", "B"}));
+  RecordFile f;
+  ASSERT_TRUE(f.open(dir / "R.TNT", kPlayerLength));
+  std::string error;
+  ASSERT_TRUE(writeFileAtomically(dir / "R.TNT", encodeAll(players({"X", "Y", "Z"})), error));
+  ASSERT_TRUE(writeRecord(f, 1, test::makePlayer("W")));
+  EXPECT_EQ(lastNames(test::readTournament(dir / "R.TNT")), (std::vector<std::string>{"W", "Y", "Z"}));
+}
+
+TEST(RecordFile, ChangesOfSeveralRecordsAreOneNewFileAndTheFullFileSaysSo) {
+  TempFolder dir;
+  test::writeTournament(dir / "M.TNT", players({"A", "B", "C", "D"}));
+  RecordFile f;
+  ASSERT_TRUE(f.open(dir / "M.TNT", kPlayerLength));
+  auto ps = readAllRecords<PlayerRecord>(f);
+  ps[0].lastName = "AA";
+  ps[3].lastName = "DD";
+  ps.push_back(test::makePlayer("E"));
+  ASSERT_TRUE(writeChangedRecords(f, ps, {true, false, false, true, true}));
+  EXPECT_EQ(lastNames(test::readTournament(dir / "M.TNT")),
+            (std::vector<std::string>{"AA", "B", "C", "DD", "E"}));
+  EXPECT_FALSE(std::filesystem::exists(dir / "M.TNT.tmp"));
+  // No gap may be left between the records and an appended one.
+  EXPECT_FALSE(writeChangedRecords(f, ps, {true, false, false, false, false, true}));
+  // A full tournament takes no more players, and says why.
+  std::vector<std::uint8_t> full(static_cast<std::size_t>(kMaxPlayers) * kPlayerLength);
+  test::writeBytes(dir / "FULL.TNT", full);
+  RecordFile g;
+  ASSERT_TRUE(g.open(dir / "FULL.TNT", kPlayerLength));
+  EXPECT_FALSE(writeRecord(g, kMaxPlayers + 1, test::makePlayer("ONE MORE")));
+  EXPECT_EQ(g.error(), "the tournament is full (32,767 players)");
+}
+
+}  // namespace
+}  // namespace teebrook

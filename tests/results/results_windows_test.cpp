@@ -89,7 +89,8 @@ class ResultsWindowsTest : public QObject {
     QCOMPARE(grid->columnWidth(2), 3520 / 15);
     // CSV for other programs.
     test::TempFolder dir;
-    QVERIFY(disp->saveCsv(QString::fromStdString((dir / "r.csv").string())));
+    std::string why;
+    QVERIFY(disp->saveCsv(QString::fromStdString((dir / "r.csv").string()), why));
     QVERIFY(test::readBytes(dir / "r.csv").size() > 30);
     // Escape closes the grid and brings back the results window.
     w->hide();

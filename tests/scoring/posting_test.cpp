@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "scoring/handicap.h"
 #include "support/fixtures.h"
 
@@ -275,6 +277,32 @@ TEST_F(UpscoreTest, RerankAfterAHandicapChange) {
   EXPECT_EQ(p.netHoleScores[3], 4);  // index 1
   EXPECT_EQ(run.state.netOrder.back().record, 1);
   EXPECT_EQ(run.state.netOrder.back().key, 88);
+}
+
+}  // namespace
+}  // namespace teebrook
+
+namespace teebrook {
+namespace {
+
+// A damaged history (differentials out of all reason) neither overflows nor gives an index of 0.
+TEST(Posthcp, DifferentialsOutOfAllReasonAreBounded) {
+  PlayerRecord p = test::makePlayer("HUGE");
+  for (std::size_t k = 0; k < 20; ++k) {
+    p.postedScores[k] = 90;
+    p.postedDiffs[k] = 1e30f;
+  }
+  const CourseRecord c = test::makeCourse();
+  recomputeIndex(p, c);
+  EXPECT_EQ(p.handicapIndex, 36.4f);  // the cap, not 0
+  EXPECT_EQ(p.handicap, 40);          // 36.4 x 125 / 113
+  for (std::size_t k = 0; k < 20; ++k) p.postedDiffs[k] = -1e30f;
+  recomputeIndex(p, c);
+  EXPECT_LT(p.handicapIndex, 0.0f);
+  EXPECT_EQ(p.handicap, -3);
+  EXPECT_EQ(differential(90, 1e300, 125), static_cast<float>(-kMaxDifferential));
+  EXPECT_EQ(differential(90, std::nan(""), 125), 0.0f);
+  EXPECT_EQ(differential(32767, -1e6, 1), static_cast<float>(kMaxDifferential));
 }
 
 }  // namespace

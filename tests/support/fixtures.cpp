@@ -110,4 +110,18 @@ std::vector<PlayerRecord> Started::players() const {
   return readTournament(folder / state.tournamentPath);
 }
 
+FolderFiles folderFiles(const std::filesystem::path& folder) {
+  FolderFiles files;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name != "teebrook.lock" && e.is_regular_file()) files[name] = readBytes(e.path());
+  }
+  return files;
+}
+
+void putFolderFiles(const std::filesystem::path& folder, const FolderFiles& files) {
+  for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+  for (const auto& [name, bytes] : files) writeBytes(folder / name, bytes);
+}
+
 }  // namespace teebrook::test

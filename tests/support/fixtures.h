@@ -2,6 +2,7 @@
 // Small fixtures built in code: a temporary data folder, players and tournament files.
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ class TempFolder {
 };
 
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& p);
+
+// Every file of a folder but the lock, by name, with its bytes; and a folder made to hold exactly those.
+using FolderFiles = std::map<std::string, std::vector<std::uint8_t>>;
+FolderFiles folderFiles(const std::filesystem::path& folder);
+void putFolderFiles(const std::filesystem::path& folder, const FolderFiles& files);
 void writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes);
 
 PlayerRecord makePlayer(const std::string& last, const std::string& first = "PAT", int handicap = 0,

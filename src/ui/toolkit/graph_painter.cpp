@@ -3,9 +3,10 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
+
+#include "data/file_io.h"
 
 namespace teebrook {
 namespace {
@@ -134,12 +135,11 @@ bool writeGraphImage(const std::string& path, const GraphPlot& plot, const QStri
     }
   }
   // Written beside the file and renamed over it, so a failure leaves no half image.
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data()) != bytes.data().size() || !file.commit()) {
-    error = "cannot write " + path + ": " + file.errorString().toStdString();
-    return false;
-  }
-  return true;
+  const QByteArray& data = bytes.data();
+  return fileio::replaceFile(path,
+                             std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                       static_cast<std::size_t>(data.size())),
+                             error);
 }
 
 }  // namespace teebrook

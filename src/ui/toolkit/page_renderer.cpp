@@ -1,6 +1,6 @@
 #include "ui/toolkit/page_renderer.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+
+#include "data/file_io.h"
 
 namespace teebrook {
 namespace {
@@ -103,20 +105,30 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
   }
 }
 
-bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error,
+bool pdfBytes(const PrinterDocument& document, std::vector<std::uint8_t>& out, std::string& error,
               QPageSize::PageSizeId paper) {
-  QFile probe(QString::fromStdString(path));
-  if (!probe.open(QIODevice::WriteOnly)) {
-    error = "cannot write " + path + ": " + probe.errorString().toStdString();
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(paper));
+    pdf.setTitle(QStringLiteral("Teebrook"));
+    pdf.setCreator(QStringLiteral("Teebrook"));
+    renderDocument(pdf, document);
+  }
+  const QByteArray& bytes = buffer.data();
+  if (bytes.isEmpty()) {
+    error = "the PDF could not be made";
     return false;
   }
-  probe.close();
-  QPdfWriter pdf(QString::fromStdString(path));
-  pdf.setPageSize(QPageSize(paper));
-  pdf.setTitle(QStringLiteral("Teebrook"));
-  pdf.setCreator(QStringLiteral("Teebrook"));
-  renderDocument(pdf, document);
+  out.assign(bytes.begin(), bytes.end());
   return true;
+}
+
+bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error,
+              QPageSize::PageSizeId paper) {
+  std::vector<std::uint8_t> bytes;
+  return pdfBytes(document, bytes, error, paper) && fileio::replaceFile(path, bytes, error);
 }
 
 }  // namespace teebrook

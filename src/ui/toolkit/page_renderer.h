@@ -6,7 +6,9 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/printed_document.h"
 
@@ -34,7 +36,10 @@ struct PageGeometry {
 PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup);
 
 void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup = {});
-// Writes the document as a PDF; false with the reason when the file cannot be written.
+// The document as the bytes of a PDF file; false with the reason when it cannot be made.
+bool pdfBytes(const PrinterDocument& document, std::vector<std::uint8_t>& out, std::string& error,
+              QPageSize::PageSizeId paper = QPageSize::Letter);
+// Writes the document as a PDF, whole or not at all; false with the reason when the file cannot be written.
 bool writePdf(const std::string& path, const PrinterDocument& document, std::string& error,
               QPageSize::PageSizeId paper = QPageSize::Letter);
 

@@ -1,18 +1,85 @@
 #include "ui/toolkit/qt_instance_lock.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <cerrno>
+#include <cstring>
+
+#include "data/data_files.h"
 
 namespace teebrook {
 
 QtInstanceLock::QtInstanceLock(const std::filesystem::path& dataFolder)
-    : lock_(std::make_unique<QLockFile>(QString::fromStdString((dataFolder / "teebrook.lock").string()))) {
+    : folder_(dataFolder),
+      lock_(std::make_unique<QLockFile>(QString::fromStdString((dataFolder / kLockFile).string()))) {
   // Only a dead owner makes the lock stale, never its age: a copy may run for days.
   lock_->setStaleLockTime(0);
 }
 
 bool QtInstanceLock::acquire() {
-  return lock_->isLocked() || lock_->tryLock(0);
+  return lock_->isLocked() || take() == Outcome::Acquired;
+}
+
+void QtInstanceLock::breakAbandonedLock() {
+  const QString path = QString::fromStdString((folder_ / kLockFile).string());
+  const QFileInfo info(path);
+  if (!info.exists()) return;
+  // The lock holds the owner's process number, program name and computer name, one to a line. The
+  // lock file breaks a lock of a dead process on this computer by itself; one it cannot read, or
+  // one of another computer, it would keep for ever.
+  QFile f(path);
+  QString host;
+  bool readable = f.open(QIODevice::ReadOnly);
+  if (readable) {
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    readable = lines.size() >= 3 && lines[0].toLongLong() > 0;
+    if (readable) host = QString::fromUtf8(lines[2]);
+  }
+  f.close();
+  const bool otherHost = readable && !host.isEmpty() && host != QSysInfo::machineHostName();
+  if (readable && !otherHost) return;
+  const qint64 age = info.lastModified().secsTo(QDateTime::currentDateTime());
+  if (age < 24 * 60 * 60) return;
+  if (QFile::remove(path)) {
+    notes_.push_back(
+        std::string("The data folder's lock ") +
+        (otherHost ? "was left by the computer " + host.toStdString() : std::string("could not be read")) +
+        " and is more than a day old; it was broken.");
+  }
+}
+
+namespace {
+
+// Why nothing can be written in the folder: a small file is made and removed to find out.
+std::string whyNotWritable(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = folder / ".teebrook-write-test";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return std::strerror(errno);
+  const char byte = 0;
+  std::string why;
+  if (::write(fd, &byte, 1) != 1 || ::fsync(fd) != 0) why = std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return why.empty() ? "the lock file cannot be made" : why;
+}
+
+}  // namespace
+
+QtInstanceLock::Outcome QtInstanceLock::take() {
+  reason_.clear();
+  if (lock_->isLocked()) return Outcome::Acquired;
+  breakAbandonedLock();
+  if (lock_->tryLock(0)) return Outcome::Acquired;
+  if (lock_->error() == QLockFile::LockFailedError) return Outcome::HeldByAnother;
+  reason_ = whyNotWritable(folder_);
+  return Outcome::FolderReadOnly;
 }
 
 std::filesystem::path defaultDataFolder() {

@@ -1,0 +1,10 @@
+// A settings record of any bytes: decoding, saving and the dump.
+#include "data/record_json.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace teebrook;
+  const SettingsRecord s = fuzz::decodeChecked<SettingsRecord>(std::span(data, size), 0);
+  (void)toJson(s);
+  return 0;
+}
