@@ -32,7 +32,8 @@ const HelpDoc& cliHelp() {
                 "list, flightLimits[2]=27 one element)"},
                {"demo [--players N] [--rounds R]",
                 "fills an empty data folder with a generated league: R rounds of the season (12\n"
-                "unless given) recorded through the reset for the next round, and this week's round"},
+                "unless given) recorded through the reset for the next round, with the whole league\n"
+                "in a round robin, and this week's round"},
                {"backup DIR [FILE]",
                 "copies the settings, the courses and FILE (without FILE every tournament file) to DIR"},
                {"restore DIR FILE | restore --snapshot NAME FILE",

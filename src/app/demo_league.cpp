@@ -12,6 +12,7 @@
 #include "players/groupings.h"
 #include "players/roster_form.h"
 #include "results/quota_report.h"
+#include "results/round_robin.h"
 #include "results/scoring_methods.h"
 #include "scoring/handicap.h"
 #include "scoring/net_scores.h"
@@ -217,9 +218,28 @@ std::array<Int, 18> playRound(const PlayerRecord& p, int strokes, const CourseRe
   return holes;
 }
 
+// The league's round robin: each week every player meets the partner of the round on net totals
+// (the higher record number as the first of the pair, as the Round Robin grouping places them), and
+// the points go to the running totals before the reset moves the round on.
+void scoreRobinRound(std::vector<PlayerRecord>& players) {
+  if (players.empty()) return;
+  const PlayerRecord& first = players.front();
+  for (const auto& [lower, higher] : robinPairs(first.robinSize, first.robinRound)) {
+    PlayerRecord& a = players[static_cast<std::size_t>(higher - 1)];
+    PlayerRecord& b = players[static_cast<std::size_t>(lower - 1)];
+    const MatchPoints m = matchPoints(a.netTotal, a.grossTotal > 0, b.netTotal, b.grossTotal > 0);
+    a.robinPoints = m.first;
+    b.robinPoints = m.second;
+    for (PlayerRecord* p : {&a, &b}) {
+      p->robinTotal += p->robinPoints;
+      p->robinAdded = "Y";
+    }
+  }
+}
+
 // The season so far, a round a week up to last week: most of the league plays each round, which is
-// scored for Callaway, Hidden Hole and Quota Points and then recorded through the reset for the next round
-// (added to the seasonal totals, posted to the handicap histories, cleared).
+// scored for Callaway, Hidden Hole, Quota Points and the round robin and then recorded through the
+// reset for the next round (added to the seasonal totals, posted to the handicap histories, cleared).
 void playSeason(State& s, std::vector<PlayerRecord>& players, const std::vector<int>& strokes, int rounds,
                 const Date& today, Dice& dice) {
   const UpscoreOptions reset{.add = true, .clear = true, .update = true, .season = false};
@@ -238,6 +258,7 @@ void playSeason(State& s, std::vector<PlayerRecord>& players, const std::vector<
       p.pointsGross = toInteger(roundPoints(points, p.holeScores, pars(s.course, p.sex)));
       p.pointsNet = toInteger(roundPoints(points, p.netHoleScores, pars(s.course, p.sex)));
     }
+    scoreRobinRound(players);
     const int slot = nextRoundSlot(players);
     for (auto& p : players) upscorePlayer(p, slot, reset, s.settings, s.course);
   }
@@ -296,6 +317,9 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
     p.escLimit = 10;
     strokes[static_cast<std::size_t>(i)] = p.handicap;
     p.flight = 1;
+    // The whole league plays the round robin (an odd player out sits it out), from its first round.
+    p.robinSize = static_cast<Int>(o.players - o.players % 2);
+    p.robinRound = 1;
   }
   playSeason(s, players, strokes, o.rounds, today, dice);
 

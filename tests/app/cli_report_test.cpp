@@ -1,6 +1,9 @@
 // teebrook-cli report, end to end: the printer's text, the grid, CSV and PDF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "support/cli_runner.h"
 #include "support/fixtures.h"
 
@@ -178,6 +181,71 @@ TEST(CliSeason, RoundsRecordedByTheResetAreRanked) {
       << r.out;
   EXPECT_LT(at("  72  73  "), at("  91  72  "));
   EXPECT_LT(at("  91  72  "), at("  89  90  "));
+}
+
+// The demo league's round robin, carried on for this week's round through the Round Robin grouping:
+// the pairs of the grouping are scored, with a no-show losing to a player who played.
+TEST(CliSeason, TheDemoRoundRobinGoesOnThroughTheGrouping) {
+  test::TempFolder dir;
+  const std::string d = dir.path().string();
+  const auto cli = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data", d, "--seed", "4", "--date", "06-13-2026"});
+    return runCli(args);
+  };
+  ASSERT_EQ(cli({"demo", "--players", "9", "--rounds", "7"}).status, 0);
+  auto players = test::readTournament(dir / "LEAGUE.TNT");
+  float points = 0;
+  for (const PlayerRecord& p : players) {
+    // Eight play (the ninth sits out), seven rounds were recorded and the reset moved the round on.
+    EXPECT_EQ(p.robinSize, 8);
+    EXPECT_EQ(p.robinRound, 8);
+    EXPECT_EQ(p.robinAdded.trimmed(), "");
+    EXPECT_LE(p.robinTotal, 7);
+    points += p.robinTotal;
+  }
+  EXPECT_EQ(players[8].robinTotal, 0);
+  // Four matches a round hand out at most one point each.
+  EXPECT_GT(points, 0);
+  EXPECT_LE(points, 28);
+
+  // Round 8 of eight players pairs as round 1 does: 8-1, 7-2, 6-3, 5-4, the higher record first.
+  ASSERT_EQ(cli({"group", "LEAGUE.TNT", "--method", "robin"}).status, 0);
+  const auto round = cli({"report", "LEAGUE.TNT", "--competition", "robin", "--grouping", "group", "--sort",
+                          "net", "--add-to-totals"});
+  ASSERT_EQ(round.status, 0) << round.err;
+  const auto after = test::readTournament(dir / "LEAGUE.TNT");
+  for (int first = 8, second = 1; first > second; --first, ++second) {
+    const PlayerRecord &a = after[static_cast<std::size_t>(first - 1)],
+                       &b = after[static_cast<std::size_t>(second - 1)];
+    SCOPED_TRACE(std::to_string(first) + " against " + std::to_string(second));
+    EXPECT_EQ(a.groupNumber, second);
+    EXPECT_EQ(a.groupPosition, 1);
+    EXPECT_EQ(b.groupNumber, second);
+    EXPECT_EQ(b.groupPosition, 2);
+    const bool aPlayed = a.grossTotal > 0, bPlayed = b.grossTotal > 0;
+    EXPECT_EQ(a.robinPoints + b.robinPoints, aPlayed || bPlayed ? 1 : 0);
+    if (aPlayed != bPlayed) {
+      EXPECT_EQ(a.robinPoints, aPlayed ? 1 : 0);
+    }
+    for (int r : {first, second}) {
+      const auto i = static_cast<std::size_t>(r - 1);
+      EXPECT_EQ(after[i].robinTotal, players[i].robinTotal + after[i].robinPoints);
+    }
+  }
+  EXPECT_EQ(after[8].groupNumber, 0);
+  EXPECT_EQ(after[8].robinTotal, 0);
+
+  // The standings list the eight, highest total first.
+  const auto standings = cli({"report", "LEAGUE.TNT", "--competition", "robin", "--grouping", "multi"});
+  ASSERT_EQ(standings.status, 0) << standings.err;
+  std::vector<float> listed;
+  std::istringstream lines(standings.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() == 41 && line.find_first_not_of(" .0123456789", 36) == std::string::npos)
+      listed.push_back(std::stof(line.substr(36)));
+  }
+  ASSERT_EQ(listed.size(), 8u) << standings.out;
+  EXPECT_TRUE(std::is_sorted(listed.rbegin(), listed.rend())) << standings.out;
 }
 
 }  // namespace
