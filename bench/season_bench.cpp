@@ -5,33 +5,22 @@
 #include <map>
 
 #include "league_fixture.h"
+#include "players/groupings.h"
 #include "results/round_robin.h"
 #include "results/season_reports.h"
 
 namespace teebrook::bench {
 namespace {
 
-// The demo league (a season of 20 rounds and this week's round) with every player in a round robin
-// of pairs: records 1 and 2 as group 1, 3 and 4 as group 2, and so on.
+// The demo league (a season of 20 rounds and this week's round, the whole league in a round robin)
+// paired for round 1 by the Round Robin grouping.
 League& robinLeague(int players) {
   League& l = league(players);
   static std::map<int, bool> done;
   if (!done[players]) {
     done[players] = true;
     State& s = *l.state;
-    std::vector<PlayerRecord> ps = readPlayers(s);
-    const int n = players - players % 2;
-    for (int i = 0; i < static_cast<int>(ps.size()); ++i) {
-      PlayerRecord& p = ps[static_cast<std::size_t>(i)];
-      const int pair = i / 2 + 1;
-      p.robinSize = static_cast<Int>(n);
-      p.robinRound = 1;
-      p.robinTotal = static_cast<Single>(i % 7) / 2;
-      p.groupNumber = static_cast<Int>(i < n ? pair : 0);
-      p.groupPosition = static_cast<Int>(i < n ? i % 2 + 1 : 0);
-      p.groupSlot = static_cast<Int>(i < n ? (pair - 1) * 4 + i % 2 + 1 : 0);
-    }
-    writeChangedRecords(s.tournamentFile, ps, std::vector<bool>(ps.size(), true));
+    robsort(s, players - players % 2, 1);
     s.settings.seasonBestN = 8;
     loadIndexes(s);
   }
