@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "data/utilities.h"
+#include "listings/selection_window.h"
 #include "players/competition_status_window.h"
 #include "players/graph_window.h"
 #include "players/groupings_window.h"
@@ -449,6 +450,16 @@ void MainWindow::runCommand(MainCommand command) {
       hide();
       adpl_->show();
       state_.platform.feedback.busy(false);
+      return;
+    case Target::Listings:
+      if (!tsel_) {
+        tsel_ = std::make_unique<SelectionWindow>(state_, resizer_);
+        connect(tsel_.get(), &SelectionWindow::hideMain, this, &QWidget::hide);
+        connect(tsel_->frame(), &WindowFrame::closed, this, [this] { show(); });
+      }
+      tsel_->open(tag_);
+      tsel_->show();
+      tsel_->raise();
       return;
     case Target::Groupings:
       if (!grps_) {

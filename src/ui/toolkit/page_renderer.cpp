@@ -42,7 +42,35 @@ int widestLine(const PrinterDocument& document) {
 
 }  // namespace
 
+PageSetup pageSetupFor(const PrinterDocument& document) {
+  PageSetup setup;
+  if (document.sheet) {
+    setup.margins = {};
+    setup.centre = false;
+    setup.numberPages = false;
+    setup.sheet = document.sheet;
+  }
+  return setup;
+}
+
 PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup) {
+  if (setup.sheet) {
+    // The stock's own paper, painted from its corner.
+    const SheetLayout& sheet = *setup.sheet;
+    QPageLayout layout(QPageSize(QSizeF(sheet.width, sheet.height), QPageSize::Inch), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+    layout.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(layout);
+    const double dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+    PageGeometry g;
+    g.pointSize = document.fontPoints;
+    g.unit = sheet.linePitch * dpiY;
+    g.pitch = sheet.charPitch * dpiX;
+    g.text = QRectF(sheet.left * dpiX, sheet.top * dpiY, (sheet.width - sheet.left) * dpiX,
+                    g.unit * PrinterDocument::kUnits);
+    g.linesPerSheet = sheet.linesPerSheet;
+    return g;
+  }
   // Margins: ours, or the printer's where it cannot print as close to the edge.
   QPageLayout layout = device.pageLayout();
   layout.setUnits(QPageLayout::Millimeter);
@@ -75,26 +103,45 @@ PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& docum
 void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup) {
   const PageGeometry g = layOutPages(device, document, setup);
   QPainter painter(&device);
-  const QFont plain = reportFont(g.pointSize);
+  QFont plain = reportFont(g.pointSize);
+  painter.setFont(plain);
+  const double advance = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
+  const double pitch = g.pitch > 0 ? g.pitch : advance;
+  // Label stock spaces the characters to its columns.
+  if (std::abs(pitch - advance) > 0.01 * advance)
+    plain.setLetterSpacing(QFont::PercentageSpacing, 100 * pitch / advance);
   QFont bold = plain;
   bold.setBold(true);
   const QFont number = numberFont(plain);
   painter.setFont(plain);
-  const double charWidth = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
   const double ascent = painter.fontMetrics().ascent();
+  const auto perSheet = static_cast<std::size_t>(std::max(g.linesPerSheet, 0));
   const int pages = static_cast<int>(document.pages.size());
   for (int p = 0; p < pages; ++p) {
     if (p > 0) device.newPage();
     const auto& lines = document.pages[static_cast<std::size_t>(p)].lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const double baseline =
-          g.text.top() + (PrinterDocument::kFirstLine + static_cast<double>(i)) * g.unit + ascent;
-      double x = g.text.left();
+      if (perSheet > 0 && i > 0 && i % perSheet == 0) device.newPage();  // the next fan-fold
+      const double position = document.firstLine + static_cast<double>(perSheet > 0 ? i % perSheet : i);
+      const double baseline = g.text.top() + position * g.unit + ascent;
+      // Each word at its own column: fixed pitch keeps the columns whatever the weight, and no
+      // rounding of a label stock's spacing adds up along the line.
+      qsizetype column = 0;
       for (const Run& run : lines[i].runs) {
         painter.setFont(run.bold ? bold : plain);
         const QString text = QString::fromStdString(run.text);
-        painter.drawText(QPointF(x, baseline), text);
-        x += charWidth * text.size();  // fixed pitch: columns line up whatever the weight
+        for (qsizetype at = 0; at < text.size();) {
+          if (text[at] == QLatin1Char(' ')) {
+            ++at;
+            continue;
+          }
+          qsizetype end = at;
+          while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
+          painter.drawText(QPointF(g.text.left() + static_cast<double>(column + at) * pitch, baseline),
+                           text.mid(at, end - at));
+          at = end;
+        }
+        column += text.size();
       }
     }
     if (setup.numberPages) {
@@ -103,6 +150,10 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
                        QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
     }
   }
+}
+
+void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document) {
+  renderDocument(device, document, pageSetupFor(document));
 }
 
 bool pdfBytes(const PrinterDocument& document, std::vector<std::uint8_t>& out, std::string& error,
