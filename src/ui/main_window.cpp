@@ -536,8 +536,8 @@ void MainWindow::runCommand(MainCommand command) {
       rule_->show();
       rule_->raise();
       return;
-    default:
-      // The windows of the other commands open here as they are built.
+    case Target::None:
+      // The command's guard refused, or it did its work without a window.
       return;
   }
 }
