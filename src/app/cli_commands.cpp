@@ -9,6 +9,7 @@ std::map<std::string, Command> allCommands() {
   addSetupCommands(commands);
   addResultsCommands(commands);
   addPlayerCommands(commands);
+  addListingCommands(commands);
   addGroupCommands(commands);
   addHistoryCommands(commands);
   addStatusCommands(commands);

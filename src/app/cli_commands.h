@@ -15,6 +15,7 @@ void addScoringCommands(std::map<std::string, Command>& commands);
 void addSetupCommands(std::map<std::string, Command>& commands);
 void addResultsCommands(std::map<std::string, Command>& commands);
 void addPlayerCommands(std::map<std::string, Command>& commands);
+void addListingCommands(std::map<std::string, Command>& commands);
 void addGroupCommands(std::map<std::string, Command>& commands);
 void addHistoryCommands(std::map<std::string, Command>& commands);
 void addStatusCommands(std::map<std::string, Command>& commands);

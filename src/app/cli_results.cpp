@@ -1,7 +1,10 @@
 // report: runs the report that the results window's "&Continue" would run for the given choices.
+#include <algorithm>
+
 #include "app/cli_commands.h"
 #include "data/data_files.h"
 #include "results/results_run.h"
+#include "results/round_robin.h"
 
 namespace teebrook::cli {
 namespace {
@@ -9,18 +12,20 @@ namespace {
 int report(Context& c) {
   const Options o(c.args,
                   {"--competition", "--sort", "--grouping", "--flight", "--highlight", "--channel", "--out"},
-                  {"--add-to-totals"});
-  if (o.positional().size() != 1 || !o.value("--competition") || !o.value("--sort") ||
-      !o.value("--grouping") || !o.value("--flight")) {
+                  {"--add-to-totals", "--again"});
+  // Round Robin reads no flight, and its sort is the window's first one unless given.
+  const bool robin = o.value("--competition") == "robin";
+  if (o.positional().size() != 1 || !o.value("--competition") || (!o.value("--sort") && !robin) ||
+      !o.value("--grouping") || (!o.value("--flight") && !robin)) {
     throw UsageError(
         "report FILE --competition C --sort gross|net|gross-net --grouping individual|group|multi --flight "
-        "total|all|N [--highlight N] [--add-to-totals] [--channel printer|display] [--out PATH]");
+        "total|all|N [--highlight N] [--add-to-totals [--again]] [--channel printer|display] [--out PATH]");
   }
   const int competition = choice("--competition", *o.value("--competition"),
                                  {"standard", "callaway", "skins", "quota", "hidden", "bestball", "robin"});
-  const int sort = choice("--sort", *o.value("--sort"), {"gross", "net", "gross-net"});
+  const int sort = choice("--sort", o.value("--sort").value_or("gross"), {"gross", "net", "gross-net"});
   const int grouping = choice("--grouping", *o.value("--grouping"), {"individual", "group", "multi"});
-  const std::string flight = *o.value("--flight");
+  const std::string flight = o.value("--flight").value_or("total");
   int flightCounter = 0;
   if (flight == "total") {
     flightCounter = 0;
@@ -48,11 +53,19 @@ int report(Context& c) {
   sel.addToTotals = o.has("--add-to-totals");
   sel.display = display;
 
+  // A round robin's points are added to the totals once: adding them again takes --again.
+  const bool again = o.has("--again");
+  if (again) c.feedback.answers[kTotalsAlreadyUpdated] = Answer::No;
   CliChannel channel;
   const int warnings = c.feedback.warnings;
   if (!runResults(c.state, channel, sel)) {
     c.err << "no report for these choices\n";
     return kDone;
+  }
+  const auto& asked = c.feedback.asked;
+  if (!again && std::find(asked.begin(), asked.end(), kTotalsAlreadyUpdated) != asked.end()) {
+    c.err << "The points of this round were added already; --again adds them once more.\n";
+    return kRefused;
   }
   writeReport(c, channel, o.value("--out"));
   // A report that warned (its points could not be saved, an error ended it) has failed.

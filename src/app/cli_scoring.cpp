@@ -88,11 +88,19 @@ int reset(Context& c) {
   if (o.has("--update") && !o.has("--clear"))
     throw UsageError("--update posts the scores it clears: it goes with --clear");
   openForCommand(c, o.positional()[0]);
-  const UpscoreOptions options{o.has("--add"), o.has("--clear"), o.has("--update"), o.has("--season")};
   if (countPlayers(c.state) == 0) {
     c.feedback.beep();
     return kRefused;
   }
+  bool update = o.has("--update");
+  // The window hides its update box when neither handicaps nor statistics are kept.
+  const SettingsRecord& st = c.state.settings;
+  if (update && !st.calcHandicaps.is("Y") && !st.allowStats.is("Y")) {
+    c.err << "Nothing is posted: handicaps are not calculated and statistics are not kept "
+             "(calcHandicaps and allowStats are \"N\").\n";
+    update = false;
+  }
+  const UpscoreOptions options{o.has("--add"), o.has("--clear"), update, o.has("--season")};
   return upscore(c.state, options) ? kDone : kRefused;
 }
 

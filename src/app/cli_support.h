@@ -42,7 +42,10 @@ class CliFeedback final : public Feedback {
   }
   // A question is printed and answered as the user who ran the command would: go ahead.
   Answer ask(const std::string& text, const std::string& title, Buttons buttons, Icon) override {
-    err_ << (text.empty() ? title : text) << '\n';
+    const std::string question = text.empty() ? title : text;
+    err_ << question << '\n';
+    asked.push_back(question);
+    if (const auto given = answers.find(question); given != answers.end()) return given->second;
     switch (buttons) {
       case Buttons::Ok:
       case Buttons::OkCancel:
@@ -59,6 +62,10 @@ class CliFeedback final : public Feedback {
     if (!text.empty()) err_ << text << '\n';
   }
 
+  // Answers that a command's flags give to particular questions, by their text.
+  std::map<std::string, Answer> answers;
+  // The questions asked, in order.
+  std::vector<std::string> asked;
   // Warnings shown so far: a command that warned the user has failed.
   int warnings = 0;
 

@@ -30,7 +30,10 @@ const HelpDoc& cliHelp() {
                {"settings set FIELD=VALUE ...",
                 "sets settings fields by their record names (flightLimits=9,18,... sets a whole\n"
                 "list, flightLimits[2]=27 one element)"},
-               {"demo [--players N] [--rounds R]", "fills an empty data folder with a generated league"},
+               {"demo [--players N] [--rounds R]",
+                "fills an empty data folder with a generated league: R rounds of the season (12\n"
+                "unless given) recorded through the reset for the next round, with the whole league\n"
+                "in a round robin, and this week's round"},
                {"backup DIR [FILE]",
                 "copies the settings, the courses and FILE (without FILE every tournament file) to DIR"},
                {"restore DIR FILE | restore --snapshot NAME FILE",
@@ -45,7 +48,8 @@ const HelpDoc& cliHelp() {
                {"clear-score FILE N", "clears player N's round"},
                {"reset FILE [--add] [--clear] [--update] [--season]",
                 "the reset for the next round: adds the round to the season, clears the scores\n"
-                "(posting them to the handicap histories with --update), clears the season"},
+                "(posting them to the handicap histories with --update, unless neither handicaps\n"
+                "nor statistics are kept), clears the season"},
                {"stats FILE N [--fairways A] [--greens B] [--sand C] [--putts D]",
                 "saves player N's round statistics (0 to 999 each); a total not given keeps its value"},
                {"history FILE N | history FILE N --row R\n"
@@ -92,8 +96,11 @@ const HelpDoc& cliHelp() {
            {
                {"report FILE --competition standard|callaway|skins|quota|hidden|bestball|robin\n"
                 "--sort gross|net|gross-net --grouping individual|group|multi --flight total|all|N\n"
-                "[--highlight N] [--add-to-totals] [--channel printer|display] [--out PATH]",
-                "the report that the results window runs for these choices"},
+                "[--highlight N] [--add-to-totals [--again]] [--channel printer|display]\n"
+                "[--out PATH]",
+                "the report that the results window runs for these choices; Round Robin needs\n"
+                "neither --sort (gross then) nor --flight, and adds its points to the totals once:\n"
+                "--again adds them once more"},
                {"listing FILE --order alpha|handicap --select flight:N|all|all-flights [--double]\n"
                 "[--channel printer|display] [--out PATH]",
                 "player listings"},

@@ -11,8 +11,12 @@
 #include "data/utilities.h"
 #include "players/groupings.h"
 #include "players/roster_form.h"
+#include "results/quota_report.h"
+#include "results/round_robin.h"
+#include "results/scoring_methods.h"
 #include "scoring/handicap.h"
 #include "scoring/net_scores.h"
+#include "scoring/posting.h"
 #include "scoring/score_entry.h"
 
 namespace teebrook {
@@ -95,14 +99,6 @@ class Dice {
   Random& r_;
 };
 
-Int escLimitFor(int handicap) {
-  if (handicap <= 9) return 2;
-  if (handicap <= 19) return 7;
-  if (handicap <= 29) return 8;
-  if (handicap <= 39) return 9;
-  return 10;
-}
-
 Date daysBefore(const Date& d, int days) {
   using namespace std::chrono;
   const sys_days day =
@@ -151,57 +147,6 @@ void fillSettings(SettingsRecord& st) {
   st.maxCourses = 1000;
 }
 
-// One season of play for a player of the given ability (strokes over the rating on a slope of 113).
-void playSeason(PlayerRecord& p, double ability, const CourseSpec& c, int rounds, const Date& today,
-                Dice& dice) {
-  const double rating = p.sex == 0 ? c.menRating : c.ladiesRating;
-  const int slope = p.sex == 0 ? c.menSlope : c.ladiesSlope;
-  const int par = p.sex == 0 ? 72 : 73;
-  std::vector<int> scores(static_cast<std::size_t>(rounds));  // oldest first
-  for (int& s : scores)
-    s = static_cast<int>(std::lround(rating + ability * slope / 113.0 + dice.between(-3, 7)));
-  const int posted = std::min(rounds, kHistory);
-  for (int k = 0; k < posted; ++k) {  // history: newest in slot 0
-    const auto slot = static_cast<std::size_t>(k);
-    const int score = scores[static_cast<std::size_t>(rounds - 1 - k)];
-    p.postedScores[slot] = static_cast<Int>(score);
-    p.postedDiffs[slot] = differential(score, rating, slope);
-    p.postedDates[slot] = dateText(daysBefore(today, 7 * (k + 1)));
-    p.puttsHistory[slot] = static_cast<Int>(dice.between(27, 38));
-    p.greensHistory[slot] =
-        static_cast<Int>(std::clamp(dice.between(2, 14) - static_cast<int>(ability / 4), 0, 18));
-    p.fairwaysHistory[slot] = static_cast<Int>(dice.between(3, 13));
-    p.sandSavesHistory[slot] = static_cast<Int>(dice.between(0, 3));
-  }
-  p.scoresPosted = static_cast<Int>(rounds);
-  const bool established = p.postedScores[4] != 0;
-  p.handicapIndex = established ? std::min(indexFromBestdiff(p), indexCap(p.sex, true))
-                                : static_cast<Single>(std::round(ability * 10) / 10);
-  p.handicap = std::max<Int>(courseHandicap(p.handicapIndex, slope), -3);
-  p.escLimit = established ? escLimitFor(p.handicap) : Int{10};
-  const int first = std::max(0, rounds - kRounds);
-  for (int k = 0; k < rounds; ++k) {
-    const int gross = scores[static_cast<std::size_t>(k)];
-    const int net = gross - p.handicap;
-    const int points = std::max(0, 36 + par - gross);
-    p.seasonGross += gross;
-    p.seasonNet += net;
-    p.seasonPointsGross = static_cast<Int>(p.seasonPointsGross + points);
-    p.seasonPointsNet = static_cast<Int>(p.seasonPointsNet + points + p.handicap);
-    p.seasonCallaway = static_cast<Int>(p.seasonCallaway + net + dice.between(-2, 2));
-    p.seasonHidden = static_cast<Int>(p.seasonHidden + net + dice.between(-3, 3));
-    if (k < first) continue;
-    const auto slot = static_cast<std::size_t>(k - first);
-    p.roundGross[slot] = gross;
-    p.roundNet[slot] = net;
-    p.roundPointsGross[slot] = static_cast<Int>(points);
-    p.roundPointsNet[slot] = static_cast<Int>(points + p.handicap);
-    p.roundCallaway[slot] = static_cast<Int>(net + dice.between(-2, 2));
-    p.roundHidden[slot] = static_cast<Int>(net + dice.between(-3, 3));
-  }
-  p.roundsRecorded = static_cast<Int>(std::min(rounds, kRounds));
-}
-
 // Foursomes by handicap, with the tee times of the settings (08:00 AM, every 8 minutes).
 std::optional<std::string> groupDemoPlayers(State& s) {
   if (!hcapsort(s, 4, GroupMode::Standard).done) return "The demo players could not be grouped.";
@@ -209,7 +154,7 @@ std::optional<std::string> groupDemoPlayers(State& s) {
   return std::nullopt;
 }
 
-// The statistics of this week's round, worked out from its hole scores so that the league reads the
+// The statistics of a round, worked out from its hole scores so that the league reads the
 // same whatever the seed: a green in regulation and two putts on a hole at par, one putt on a birdie,
 // a fairway on a par 4 or 5 within a stroke of par, and a sand save on every other par 3 made in par.
 void enterRoundStatistics(PlayerRecord& p, const std::array<Int, 18>& holes, const std::array<Int, 18>& par) {
@@ -258,6 +203,67 @@ int strokeOfLuck(Dice& dice) {
   return d < 0.03 ? -1 : d > 0.93 ? 1 : 0;
 }
 
+// A round played hole by hole by a player who takes about `strokes` strokes over par: more of
+// them on the harder holes.
+std::array<Int, 18> playRound(const PlayerRecord& p, int strokes, const CourseRecord& c, Dice& dice) {
+  const auto& par = pars(c, p.sex);
+  const auto& si = strokeIndexes(c, p.sex);
+  std::array<Int, 18> holes{};
+  for (std::size_t h = 0; h < 18; ++h) {
+    const double expected = strokes / 18.0 + (si[h] > 0 && si[h] <= strokes % 18 ? 0.5 : 0);
+    const double noise = dice.uniform() * 2.2 - 1.0;
+    holes[h] = static_cast<Int>(
+        std::clamp<long>(std::lround(par[h] + expected + noise) + strokeOfLuck(dice), 1, 12));
+  }
+  return holes;
+}
+
+// The league's round robin: each week every player meets the partner of the round on net totals
+// (the higher record number as the first of the pair, as the Round Robin grouping places them), and
+// the points go to the running totals before the reset moves the round on.
+void scoreRobinRound(std::vector<PlayerRecord>& players) {
+  if (players.empty()) return;
+  const PlayerRecord& first = players.front();
+  for (const auto& [lower, higher] : robinPairs(first.robinSize, first.robinRound)) {
+    PlayerRecord& a = players[static_cast<std::size_t>(higher - 1)];
+    PlayerRecord& b = players[static_cast<std::size_t>(lower - 1)];
+    const MatchPoints m = matchPoints(a.netTotal, a.grossTotal > 0, b.netTotal, b.grossTotal > 0);
+    a.robinPoints = m.first;
+    b.robinPoints = m.second;
+    for (PlayerRecord* p : {&a, &b}) {
+      p->robinTotal += p->robinPoints;
+      p->robinAdded = "Y";
+    }
+  }
+}
+
+// The season so far, a round a week up to last week: most of the league plays each round, which is
+// scored for Callaway, Hidden Hole, Quota Points and the round robin and then recorded through the
+// reset for the next round (added to the seasonal totals, posted to the handicap histories, cleared).
+void playSeason(State& s, std::vector<PlayerRecord>& players, const std::vector<int>& strokes, int rounds,
+                const Date& today, Dice& dice) {
+  const UpscoreOptions reset{.add = true, .clear = true, .update = true, .season = false};
+  const PointsTable points = pointsTable(s.settings);
+  for (int k = 0; k < rounds; ++k) {
+    const Date day = daysBefore(today, 7 * (rounds - k));
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      PlayerRecord& p = players[i];
+      if (dice.uniform() < 0.1) continue;  // missed this one
+      const auto holes = playRound(p, strokes[i], s.course, dice);
+      enterRound(p, holes, s.settings, s.course, day);
+      enterRoundStatistics(p, holes, pars(s.course, p.sex));
+      scoreCallaway(p, s.course);
+      if (!p.inCompetition.is("Y")) continue;
+      scoreHidden(p, s.settings, s.course);
+      p.pointsGross = toInteger(roundPoints(points, p.holeScores, pars(s.course, p.sex)));
+      p.pointsNet = toInteger(roundPoints(points, p.netHoleScores, pars(s.course, p.sex)));
+    }
+    scoreRobinRound(players);
+    const int slot = nextRoundSlot(players);
+    for (auto& p : players) upscorePlayer(p, slot, reset, s.settings, s.course);
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
@@ -284,9 +290,12 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
   readCourse(s, s.currentCourse);
   const CourseSpec& course = kCourses[1];
 
+  fillSettings(s.settings);
+  if (!writeSettings(s)) return s.settingsFile.error();
   Dice dice(s.platform.random);
   const Date today = s.platform.clock.today();
   std::vector<PlayerRecord> players(static_cast<std::size_t>(o.players));
+  std::vector<int> strokes(players.size());  // each player's strokes over par on this course
   std::set<std::string> names;
   for (int i = 0; i < o.players; ++i) {
     PlayerRecord& p = players[static_cast<std::size_t>(i)];
@@ -300,13 +309,20 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
     p.homeCourse = "TEEBROOK CC";
     p.inCompetition = dice.uniform() < 0.95 ? "Y" : "N";
     p.courseNumber = static_cast<Int>(s.currentCourse);
+    // The index a player comes with; the season's postings take over once five scores are in.
     const double ability = (p.sex == 0 ? 1.0 : 4.0) + 26.0 * std::pow(dice.uniform(), 1.3);
-    playSeason(p, ability, course, o.rounds, today, dice);
+    const int slope = p.sex == 0 ? course.menSlope : course.ladiesSlope;
+    p.handicapIndex = static_cast<Single>(std::round(ability * 10) / 10);
+    p.handicap = courseHandicap(p.handicapIndex, slope);
+    p.escLimit = 10;
+    strokes[static_cast<std::size_t>(i)] = p.handicap;
     p.flight = 1;
+    // The whole league plays the round robin (an odd player out sits it out), from its first round.
+    p.robinSize = static_cast<Int>(o.players - o.players % 2);
+    p.robinRound = 1;
   }
+  playSeason(s, players, strokes, o.rounds, today, dice);
 
-  fillSettings(s.settings);
-  writeSettings(s);
   RecordFile file;
   if (!file.open(s.pathOf(kDemoTournament), kPlayerLength) || !file.writeRun(1, encodeAll(players))) {
     return file.error();
@@ -323,18 +339,9 @@ std::optional<std::string> makeDemoLeague(State& s, const DemoOptions& o) {
   for (std::size_t i = 0; i < players.size(); ++i) {
     PlayerRecord& p = players[i];
     if (dice.uniform() < 0.15) continue;  // not out this week
-    const auto& par = pars(s.course, p.sex);
-    const auto& si = strokeIndexes(s.course, p.sex);
-    std::array<Int, 18> holes{};
-    for (std::size_t h = 0; h < 18; ++h) {
-      // Strokes over par follow the handicap: more on the harder holes.
-      const double expected = p.handicap / 18.0 + (si[h] > 0 && si[h] <= p.handicap % 18 ? 0.5 : 0);
-      const double noise = dice.uniform() * 2.2 - 1.0;
-      holes[h] = static_cast<Int>(
-          std::clamp<long>(std::lround(par[h] + expected + noise) + strokeOfLuck(dice), 1, 12));
-    }
+    const auto holes = playRound(p, strokes[i], s.course, dice);
     enterRound(p, holes, s.settings, s.course, today);
-    enterRoundStatistics(p, holes, par);
+    enterRoundStatistics(p, holes, pars(s.course, p.sex));
     played[i] = true;
   }
   if (!writeChangedRecords(s.tournamentFile, players, played)) return s.tournamentFile.error();

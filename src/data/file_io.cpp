@@ -411,4 +411,16 @@ std::optional<std::string> firstFailure() {
   return seam().firstFailure;
 }
 
+std::string whyNotWritable(const fs::path& folder) {
+  const fs::path probe = folder / ".teebrook-write-test";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return std::strerror(errno);
+  const char byte = 0;
+  std::string why;
+  if (::write(fd, &byte, 1) != 1 || ::fsync(fd) != 0) why = std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return why.empty() ? "the lock file cannot be made" : why;
+}
+
 }  // namespace teebrook::fileio

@@ -74,6 +74,10 @@ std::optional<std::string> firstFailure();
 // cannot be replaced by a rename; every byte is checked.
 bool writeStream(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
 
+// Why nothing can be written in a folder, found by making and removing a small file there; a
+// general reason when the probe itself succeeds.
+std::string whyNotWritable(const std::filesystem::path& folder);
+
 // --- The test seam -----------------------------------------------------------------------------
 
 struct FaultPlan {

@@ -101,6 +101,12 @@ void shutdn(State& s) {
 bool writeSettings(State& s) {
   return writeRecord(s.settingsFile, 1, s.settings);
 }
+bool saveSettings(State& s) {
+  if (writeSettings(s)) return true;
+  s.platform.feedback.message("The settings could not be saved: " + s.settingsFile.error() + ".", "Attention",
+                              Icon::Warning);
+  return false;
+}
 bool readCourse(State& s, int n) {
   return readRecord(s.courseFile, n, s.course);
 }

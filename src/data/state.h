@@ -84,6 +84,8 @@ void reopen(State& s);
 void shutdn(State& s);
 
 bool writeSettings(State& s);
+// writeSettings for the windows and reports that go on either way: a failure is shown as a warning.
+bool saveSettings(State& s);
 bool readCourse(State& s, int n);
 bool writeCourse(State& s, int n);
 bool readPlayer(State& s, int n);

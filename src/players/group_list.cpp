@@ -55,14 +55,7 @@ class GroupList {
     const std::string name = p.lastName.trimmed() + " " + storedFirstName(p);
     if (out_.printer()) {
       startLine();
-      out_.text("    " + name);
-      // A long name runs past column 32: the figures go on the next line at their columns.
-      out_.tab(32);
-      out_.text(fmtint(p.flight, 3));
-      out_.tab(37);
-      out_.text(fmtint(p.handicap, 2));
-      out_.tab(41);
-      out_.text(fmtdec(p.handicapIndex, 4) + "  " + p.inCompetition.str());
+      rosterLine(out_, name, p);
       out_.tab(67);  // the PAID column is left empty for writing by hand
       endLine();
     } else {
@@ -109,6 +102,16 @@ class GroupList {
 };
 
 }  // namespace
+
+void rosterLine(Report& out, const std::string& name, const PlayerRecord& p) {
+  out.text("    " + name);
+  out.tab(32);
+  out.text(fmtint(p.flight, 3));
+  out.tab(37);
+  out.text(fmtint(p.handicap, 2));
+  out.tab(41);
+  out.text(fmtdec(p.handicapIndex, 4) + "  " + p.inCompetition.str());
+}
 
 void prngrp(State& s, ReportChannel& channel, char channelCode) {
   const std::vector<PlayerRecord> players = readPlayers(s);

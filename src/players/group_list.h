@@ -9,4 +9,9 @@ namespace teebrook {
 // be in slot order (`udfsome`). channelCode is 'P' for the printer, 'D' for the display grid.
 void prngrp(State& s, ReportChannel& channel, char channelCode);
 
+// A player's printed line of the group list and the player listing, left open: four blanks and
+// the name, the flight at column 32, the handicap at 37, the index and the competition letter at
+// 41. A name that runs past column 32 puts the figures on the next line at their columns.
+void rosterLine(Report& out, const std::string& name, const PlayerRecord& p);
+
 }  // namespace teebrook

@@ -117,7 +117,7 @@ GroupOutcome finish(State& s, const Field& f, SlotLists&& lists, int groupCount,
   s.slotList = std::move(lists.slots);
   s.slotRecords = std::move(lists.records);
   s.settings.groupCount = toInteger(groupCount);
-  writeSettings(s);
+  saveSettings(s);
   return {true, lastGroup};
 }
 
@@ -178,7 +178,7 @@ void udfsome(State& s) {
   GroupTally tally;
   for (std::size_t i = 0; i < players.size(); ++i) tally.add(players[i], static_cast<int>(i) + 1);
   tally.store(s);
-  writeSettings(s);
+  saveSettings(s);
 }
 
 namespace {

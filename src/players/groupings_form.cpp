@@ -69,7 +69,7 @@ void GroupingsForm::spin(int direction) {
     showGroup(std::min(shownGroup + 1, highestShownGroup(countPlayers(s_))));
     if (shownGroup > s_.settings.groupCount) {
       s_.settings.groupCount = toInteger(shownGroup);
-      writeSettings(s_);
+      saveSettings(s_);
     }
   } else {
     showGroup(shownGroup - 1);

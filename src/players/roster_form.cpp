@@ -53,7 +53,7 @@ void RosterForm::open(const std::string& mainTag) {
   if (s_.settings.menPercent == 0 || s_.settings.ladiesPercent == 0) {
     if (s_.settings.menPercent == 0) s_.settings.menPercent = 100;
     if (s_.settings.ladiesPercent == 0) s_.settings.ladiesPercent = 100;
-    writeSettings(s_);
+    saveSettings(s_);
   }
   percentText = std::to_string(s_.settings.menPercent) + "%";
   const bool stats = s_.settings.allowStats.is("Y"), calc = s_.settings.calcHandicaps.is("Y");
@@ -273,7 +273,7 @@ bool RosterForm::deletePlayer() {
 
 void RosterForm::limitsLeft() {
   for (std::size_t i = 0; i < 9; ++i) s_.settings.flightLimits[i] = toInteger(val(limits[i]));
-  writeSettings(s_);
+  saveSettings(s_);
   changed = false;
 }
 
@@ -335,7 +335,7 @@ bool autoSetFlights(State& s, int flights) {
     placed = 0;
     if (f < flights) ++f;
   }
-  writeSettings(s);
+  saveSettings(s);
   // Every record is offered; those whose flight stays as it was are not written.
   const bool ok = writeChangedRecords(s.tournamentFile, all, std::vector<bool>(all.size(), true));
   s.platform.feedback.busy(false);

@@ -169,10 +169,29 @@ void summary(State& s, Report& out, const std::vector<PlayerRecord>& players, in
 
 }  // namespace
 
+void pickInTurn(const std::vector<int>& gross, const std::vector<int>& net, std::size_t records,
+                const std::function<bool(int)>& grossQualifies, const std::function<bool(int)>& netQualifies,
+                const std::function<void(int, bool, int)>& write) {
+  // Each search starts at the top of its list, so an index past the picked and the unqualified
+  // serves as its start.
+  std::vector<bool> picked(records + 1);
+  std::size_t g = 0, n = 0;
+  for (int place = 1;; ++place) {
+    while (g < gross.size() && (picked[static_cast<std::size_t>(gross[g])] || !grossQualifies(gross[g]))) ++g;
+    if (g == gross.size()) break;
+    picked[static_cast<std::size_t>(gross[g])] = true;
+    write(gross[g], true, place);
+    while (n < net.size() && (picked[static_cast<std::size_t>(net[n])] || !netQualifies(net[n]))) ++n;
+    if (n == net.size()) break;
+    picked[static_cast<std::size_t>(net[n])] = true;
+    write(net[n], false, place);
+  }
+}
+
 HoleCounts holestat(State& s, const std::vector<PlayerRecord>& players, int flight) {
   HoleCounts counts;
   s.settings.avgHoleScores.fill(0);
-  writeSettings(s);
+  saveSettings(s);
   if (players.empty()) {
     s.platform.feedback.beep();
     return counts;
@@ -199,7 +218,7 @@ HoleCounts holestat(State& s, const std::vector<PlayerRecord>& players, int flig
     }
   }
   s.settings.avgPlayers = toInteger(counted);
-  writeSettings(s);
+  saveSettings(s);
   return counts;
 }
 
@@ -304,8 +323,7 @@ void gnrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
   };
 
   const auto run = [&](int f) {
-    // The candidates in ranking order; gross and net picks in turn, nobody twice. Each search starts
-    // at the top of its list, so an index past the picked and the unqualified serves as its start.
+    // The candidates in ranking order.
     std::vector<int> gross, net;
     for (const auto& e : s.grossOrder) {
       const PlayerRecord* p = recordOf(players, e.record);
@@ -315,7 +333,6 @@ void gnrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
       const PlayerRecord* p = recordOf(players, e.record);
       if (p && inFlight(*p, f) && (f == 0 || !hidden || p->inCompetition.is("Y"))) net.push_back(e.record);
     }
-    std::vector<bool> picked(players.size() + 1);
     const auto grossQualifies = [&](int rec) {
       const PlayerRecord& p = players[static_cast<std::size_t>(rec - 1)];
       return p.grossTotal > 1 && (!hidden || p.inCompetition.is("Y"));
@@ -323,18 +340,10 @@ void gnrpt(State& s, ReportChannel& channel, const ReportRequest& r) {
     const auto netQualifies = [&](int rec) {
       return players[static_cast<std::size_t>(rec - 1)].grossTotal > 1;
     };
-    std::size_t g = 0, n = 0;
-    for (int place = 1;; ++place) {
-      while (g < gross.size() && (picked[static_cast<std::size_t>(gross[g])] || !grossQualifies(gross[g])))
-        ++g;
-      if (g == gross.size()) break;
-      picked[static_cast<std::size_t>(gross[g])] = true;
-      writePick(players[static_cast<std::size_t>(gross[g] - 1)], true, place);
-      while (n < net.size() && (picked[static_cast<std::size_t>(net[n])] || !netQualifies(net[n]))) ++n;
-      if (n == net.size()) break;
-      picked[static_cast<std::size_t>(net[n])] = true;
-      writePick(players[static_cast<std::size_t>(net[n] - 1)], false, place);
-    }
+    pickInTurn(gross, net, players.size(), grossQualifies, netQualifies,
+               [&](int rec, bool isGross, int place) {
+                 writePick(players[static_cast<std::size_t>(rec - 1)], isGross, place);
+               });
   };
 
   if (!flights.all) {

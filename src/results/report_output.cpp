@@ -66,6 +66,12 @@ void PagePrinter::pagechk(int bottom, const std::string& header1, const std::str
   bold_ = false;
 }
 
+void PagePrinter::pagechk(int bottom) {
+  if (position_ < bottom) return;
+  newPage(kFirstLine);
+  endLine();
+}
+
 void PagePrinter::newPage(int position) {
   finish();
   doc_.pages.emplace_back();
@@ -156,9 +162,15 @@ void Report::gridcell(int row, int column, const std::string& text) {
 
 void Report::prnclose() {
   printer_.finish();  // a line still open ends with the document
-  while (!channel_.print(printer_.document())) {
-    if (s_.platform.feedback.ask("", " Check Printer! ", Buttons::OkCancel, Icon::None) != Answer::Ok) return;
+  printDocument(s_, channel_, printer_.document());
+}
+
+bool printDocument(State& s, ReportChannel& channel, const PrinterDocument& document) {
+  while (!channel.print(document)) {
+    if (s.platform.feedback.ask("", " Check Printer! ", Buttons::OkCancel, Icon::None) != Answer::Ok)
+      return false;
   }
+  return true;
 }
 
 void Report::titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2,

@@ -29,6 +29,8 @@ class PagePrinter {
   // A new page when the position is at or below the bottom: one empty line, then the two header
   // lines in bold.
   void pagechk(int bottom, const std::string& header1, const std::string& header2);
+  // The same for a report that repeats no header lines: the new page begins with one empty line.
+  void pagechk(int bottom);
   // Starts a new page with the vertical position at the given line, for a report that repeats
   // more than the two header lines of pagechk.
   void newPage(int position);
@@ -108,6 +110,7 @@ class Report {
     printer_.endLine();
   }
   void pagechk(int bottom, const std::string& h1, const std::string& h2) { printer_.pagechk(bottom, h1, h2); }
+  void pagechk(int bottom) { printer_.pagechk(bottom); }
   void newPage(int position) { printer_.newPage(position); }
   int position() const { return printer_.position(); }
   // prnopen and the title block in bold: the heading behind two blanks (or the given indent), the
@@ -129,6 +132,10 @@ class Report {
   PagePrinter printer_;
   int row_ = 0;
 };
+
+// Sends a finished document to the printer, asking " Check Printer! " while the printer fails;
+// false when the user gave up.
+bool printDocument(State& s, ReportChannel& channel, const PrinterDocument& document);
 
 // The flight choice of the results window, read from the shown text of its flight panel.
 struct FlightChoice {

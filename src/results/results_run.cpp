@@ -7,6 +7,8 @@
 #include "results/group_totals.h"
 #include "results/individual_report.h"
 #include "results/quota_report.h"
+#include "results/round_robin.h"
+#include "results/season_reports.h"
 #include "results/skins_report.h"
 
 namespace teebrook {
@@ -48,6 +50,19 @@ bool runResults(State& s, ReportChannel& channel, const ResultsSelection& choice
         return true;
       case ReportKind::QuotaGroup:
         qgrprpt(s, channel, r);
+        return true;
+      case ReportKind::MultipleRounds:
+      case ReportKind::QuotaMultipleRounds:
+        mrrpt(s, channel, r);
+        return true;
+      case ReportKind::MultipleRoundsHidden:
+        mrhhrpt(s, channel, r);
+        return true;
+      case ReportKind::MultipleRoundsGrossNet:
+        mrgnrpt(s, channel, r);
+        return true;
+      case ReportKind::RoundRobin:
+        rrobin(s, channel, r, choices.grouping() == 3 ? RobinMode::Standings : RobinMode::Match);
         return true;
       default:
         return false;

@@ -64,7 +64,7 @@ bool ResultsSelection::spinval(int c) {
   addToTotalsVisible = c == 7;
   highlightVisible = c == 1;
   s_.settings.lastCompetition = static_cast<Int>(c);
-  writeSettings(s_);
+  saveSettings(s_);
   return true;
 }
 

@@ -40,6 +40,11 @@ bool WindowChannel::print(const PrinterDocument& document) {
   if (printer) return printer(document);
   QPrinter device(QPrinter::HighResolution);
   device.setDocName(QStringLiteral("Teebrook"));
+  if (document.sheet) {
+    // The preview shows the label stock's paper from the start, measured from its corner.
+    device.setFullPage(true);
+    layOutPages(device, document, pageSetupFor(document));
+  }
   QPrintPreviewDialog preview(&device, owner_);
   preview.setWindowTitle(QStringLiteral("Print Preview"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, owner_,

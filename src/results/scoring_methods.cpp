@@ -141,17 +141,27 @@ TotalIndex scoreAll(State& s, std::vector<PlayerRecord>& players, const std::vec
 
 }  // namespace
 
+void scoreCallaway(PlayerRecord& p, const CourseRecord& course) {
+  const CallawayScore c = callawayScore(p.holeScores, pars(course, p.sex));
+  p.callawayReduction = c.reduction;
+  p.callawayHandicap = c.handicap;
+  p.callawayNet = c.net;
+}
+
+void scoreHidden(PlayerRecord& p, const SettingsRecord& s, const CourseRecord& course) {
+  const HiddenScore h = hiddenScore(p, s, pars(course, p.sex));
+  p.hiddenHandicap = h.handicap;
+  p.hiddenNet = h.net;
+}
+
 TotalIndex callwy(State& s, std::vector<PlayerRecord>& players) {
   std::vector<int> candidates;
   for (std::size_t i = 0; i < players.size(); ++i) {
     if (players[i].grossTotal > 0) candidates.push_back(static_cast<int>(i) + 1);
   }
   return scoreAll(s, players, candidates, [&](PlayerRecord& p) {
-    const CallawayScore c = callawayScore(p.holeScores, pars(s.course, p.sex));
-    p.callawayReduction = c.reduction;
-    p.callawayHandicap = c.handicap;
-    p.callawayNet = c.net;
-    return c.net;
+    scoreCallaway(p, s.course);
+    return p.callawayNet;
   });
 }
 
@@ -162,10 +172,8 @@ TotalIndex hidhole(State& s, std::vector<PlayerRecord>& players) {
     if (players[static_cast<std::size_t>(e.record - 1)].inCompetition.is("Y")) candidates.push_back(e.record);
   }
   return scoreAll(s, players, candidates, [&](PlayerRecord& p) {
-    const HiddenScore h = hiddenScore(p, s.settings, pars(s.course, p.sex));
-    p.hiddenHandicap = h.handicap;
-    p.hiddenNet = h.net;
-    return h.net;
+    scoreHidden(p, s.settings, s.course);
+    return p.hiddenNet;
   });
 }
 

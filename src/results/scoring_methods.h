@@ -26,6 +26,10 @@ struct HiddenScore {
 };
 HiddenScore hiddenScore(const PlayerRecord& p, const SettingsRecord& s, const std::array<Int, 18>& pars);
 
+// Scores one player's round and stores the result in his record (nothing is written to the file).
+void scoreCallaway(PlayerRecord& p, const CourseRecord& course);
+void scoreHidden(PlayerRecord& p, const SettingsRecord& s, const CourseRecord& course);
+
 // `callwy`: every player with a gross total gets his Callaway handicap, reduction and net, written
 // to his record; returns callawayOrder (players of equal net keep their file order).
 TotalIndex callwy(State& s, std::vector<PlayerRecord>& players);

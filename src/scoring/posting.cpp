@@ -168,6 +168,57 @@ bool rerank(State& s, int record) {
   return true;
 }
 
+int nextRoundSlot(const std::vector<PlayerRecord>& players) {
+  int r = 0;
+  for (const auto& p : players) r = std::max<int>(r, p.roundsRecorded);
+  return r;
+}
+
+void upscorePlayer(PlayerRecord& p, int r, const UpscoreOptions& o, const SettingsRecord& settings,
+                   const CourseRecord& course) {
+  if (o.add) {
+    const Int hidden = toInteger(p.hiddenNet), callaway = toInteger(p.callawayNet);
+    if (r < kRounds) {
+      const auto k = static_cast<std::size_t>(r);
+      p.roundGross[k] = roundHalfEven(p.grossTotal);
+      p.roundNet[k] = roundHalfEven(p.netTotal);
+      p.roundPointsGross[k] = p.pointsGross;
+      p.roundHidden[k] = hidden;
+      p.roundCallaway[k] = callaway;
+      p.roundPointsNet[k] = p.pointsNet;
+    }
+    p.seasonGross = roundHalfEven(p.seasonGross) + p.grossTotal;
+    p.seasonNet = roundHalfEven(p.seasonNet) + p.netTotal;
+    p.seasonPointsGross = static_cast<Int>(p.seasonPointsGross + p.pointsGross);
+    p.seasonHidden = static_cast<Int>(p.seasonHidden + hidden);
+    p.seasonCallaway = static_cast<Int>(p.seasonCallaway + callaway);
+    p.seasonPointsNet = static_cast<Int>(p.seasonPointsNet + p.pointsNet);
+    p.roundsRecorded = static_cast<Int>(std::min(r + 1, 32767));
+  }
+  if (o.clear) {
+    if (o.update) posthcp(p, settings, course);
+    clrscore(p);
+    p.pointsGross = p.pointsNet = 0;
+    p.callawayNet = 0;
+    p.callawayHandicap = p.callawayReduction = 0;
+    p.hiddenNet = 0;
+    p.hiddenHandicap = 0;
+    if (p.robinSize > 0) p.robinRound = static_cast<Int>(p.robinRound + 1);
+    p.robinAdded = "";
+  }
+  if (o.season) {
+    p.roundGross.fill(0);
+    p.roundNet.fill(0);
+    p.roundPointsGross.fill(0);
+    p.roundPointsNet.fill(0);
+    p.roundCallaway.fill(0);
+    p.roundHidden.fill(0);
+    p.seasonGross = p.seasonNet = 0;
+    p.seasonPointsGross = p.seasonPointsNet = p.seasonCallaway = p.seasonHidden = 0;
+    p.roundsRecorded = 0;
+  }
+}
+
 bool upscore(State& s, const UpscoreOptions& o) {
   Feedback& fb = s.platform.feedback;
   std::span<const std::uint8_t> bytes;
@@ -184,52 +235,8 @@ bool upscore(State& s, const UpscoreOptions& o) {
   // The reset clears a night's work: a snapshot first makes it one restore away from undone.
   if ((o.add || o.clear || o.season) && !snapshotBefore(s, "reset", s.tournamentPath)) return false;
   fb.busy(true);
-  // Every player's round goes into the same slot, so a player who missed rounds has 0 in them.
-  int r = 0;
-  for (const auto& p : players) r = std::max<int>(r, p.roundsRecorded);
-  for (auto& p : players) {
-    if (o.add) {
-      const Int hidden = toInteger(p.hiddenNet), callaway = toInteger(p.callawayNet);
-      if (r < kRounds) {
-        const auto k = static_cast<std::size_t>(r);
-        p.roundGross[k] = roundHalfEven(p.grossTotal);
-        p.roundNet[k] = roundHalfEven(p.netTotal);
-        p.roundPointsGross[k] = p.pointsGross;
-        p.roundHidden[k] = hidden;
-        p.roundCallaway[k] = callaway;
-        p.roundPointsNet[k] = p.pointsNet;
-      }
-      p.seasonGross = roundHalfEven(p.seasonGross) + p.grossTotal;
-      p.seasonNet = roundHalfEven(p.seasonNet) + p.netTotal;
-      p.seasonPointsGross = static_cast<Int>(p.seasonPointsGross + p.pointsGross);
-      p.seasonHidden = static_cast<Int>(p.seasonHidden + hidden);
-      p.seasonCallaway = static_cast<Int>(p.seasonCallaway + callaway);
-      p.seasonPointsNet = static_cast<Int>(p.seasonPointsNet + p.pointsNet);
-      p.roundsRecorded = static_cast<Int>(std::min(r + 1, 32767));
-    }
-    if (o.clear) {
-      if (o.update) posthcp(p, s.settings, s.course);
-      clrscore(p);
-      p.pointsGross = p.pointsNet = 0;
-      p.callawayNet = 0;
-      p.callawayHandicap = p.callawayReduction = 0;
-      p.hiddenNet = 0;
-      p.hiddenHandicap = 0;
-      if (p.robinSize > 0) p.robinRound = static_cast<Int>(p.robinRound + 1);
-      p.robinAdded = "";
-    }
-    if (o.season) {
-      p.roundGross.fill(0);
-      p.roundNet.fill(0);
-      p.roundPointsGross.fill(0);
-      p.roundPointsNet.fill(0);
-      p.roundCallaway.fill(0);
-      p.roundHidden.fill(0);
-      p.seasonGross = p.seasonNet = 0;
-      p.seasonPointsGross = p.seasonPointsNet = p.seasonCallaway = p.seasonHidden = 0;
-      p.roundsRecorded = 0;
-    }
-  }
+  const int r = nextRoundSlot(players);
+  for (auto& p : players) upscorePlayer(p, r, o, s.settings, s.course);
   // One pass over the file: only records that changed are written.
   const std::vector<std::uint8_t> after = encodeAll(players);
   std::vector<bool> changed(players.size());

@@ -29,6 +29,14 @@ struct UpscoreOptions {
   bool season = false;  // S: clear the seasonal totals
 };
 
+// The slot of the round being recorded: the highest roundsRecorded of all players, so that every
+// player's round goes into the same slot and a player who missed rounds has 0 in those.
+int nextRoundSlot(const std::vector<PlayerRecord>& players);
+
+// One player's part of the reset: A, C and S in that order, the round going into slot r.
+void upscorePlayer(PlayerRecord& p, int r, const UpscoreOptions& o, const SettingsRecord& settings,
+                   const CourseRecord& course);
+
 // The reset for the next round (`upscore`): A, C and S in that order for every player, in record
 // order. Beeps and changes nothing when the tournament has no players. A snapshot of the data files
 // is taken first. Returns false when the file could not be read or written (the user is told; a

@@ -154,7 +154,7 @@ void saveSettingsForm(State& s, SettingsForm& f) {
     st.hiddenHoles[i] = toInteger(std::abs(val(f.hiddenHoles[i])));
   }
   st.handicapMultiplier = static_cast<Single>(val(f.multiplier));
-  writeSettings(s);
+  saveSettings(s);
 }
 
 bool leaveSettingsForm(State& s, SettingsForm& f, const SettingsForm& loaded) {

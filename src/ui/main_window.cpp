@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "data/utilities.h"
+#include "listings/selection_window.h"
 #include "players/competition_status_window.h"
 #include "players/graph_window.h"
 #include "players/groupings_window.h"
@@ -455,6 +456,16 @@ void MainWindow::runCommand(MainCommand command) {
       adpl_->show();
       state_.platform.feedback.busy(false);
       return;
+    case Target::Listings:
+      if (!tsel_) {
+        tsel_ = std::make_unique<SelectionWindow>(state_, resizer_);
+        connect(tsel_.get(), &SelectionWindow::hideMain, this, &QWidget::hide);
+        connect(tsel_->frame(), &WindowFrame::closed, this, [this] { show(); });
+      }
+      tsel_->open(tag_);
+      tsel_->show();
+      tsel_->raise();
+      return;
     case Target::Groupings:
       if (!grps_) {
         grps_ = std::make_unique<GroupingsWindow>(state_, resizer_, tag_);
@@ -530,8 +541,8 @@ void MainWindow::runCommand(MainCommand command) {
       rule_->show();
       rule_->raise();
       return;
-    default:
-      // The windows of the other commands open here as they are built.
+    case Target::None:
+      // The command's guard refused, or it did its work without a window.
       return;
   }
 }

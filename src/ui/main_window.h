@@ -28,6 +28,7 @@ class HistoryWindow;
 class ResultsWindow;
 class RosterWindow;
 class RulesWindow;
+class SelectionWindow;
 class SettingsWindow;
 class StatisticsWindow;
 class TournamentFileWindow;
@@ -64,6 +65,7 @@ class MainWindow : public QMainWindow {
   CourseWindow* courseWindow() const { return tcrs_.get(); }
   ResultsWindow* resultsWindow() const { return tsrt_.get(); }
   RosterWindow* rosterWindow() const { return adpl_.get(); }
+  SelectionWindow* selectionWindow() const { return tsel_.get(); }
   GroupingsWindow* groupingsWindow() const { return grps_.get(); }
   StatisticsWindow* statisticsWindow() const { return stat_.get(); }
   HistoryWindow* historyWindow() const { return hcpp_.get(); }
@@ -132,6 +134,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<CourseWindow> tcrs_;
   std::unique_ptr<ResultsWindow> tsrt_;
   std::unique_ptr<RosterWindow> adpl_;
+  std::unique_ptr<SelectionWindow> tsel_;
   std::unique_ptr<GroupingsWindow> grps_;
   std::unique_ptr<StatisticsWindow> stat_;
   std::unique_ptr<HistoryWindow> hcpp_;

@@ -95,5 +95,22 @@ TEST_F(CliScoring, ResetAddsPostsAndClears) {
   EXPECT_EQ(empty.err, "beep\n");
 }
 
+TEST_F(CliScoring, UpdateWithNeitherHandicapsNorStatisticsPostsNothing) {
+  ASSERT_EQ(runCli({"--data", d, "settings", "set", "calcHandicaps=N", "allowStats=N"}).status, 0);
+  ASSERT_EQ(runCli({"--data", d, "score", "CLUB.TNT", "1", "--holes", "5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5"})
+                .status,
+            0);
+  const auto r = runCli({"--data", d, "reset", "CLUB.TNT", "--add", "--clear", "--update"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "Nothing is posted: handicaps are not calculated and statistics are not kept (calcHandicaps and "
+            "allowStats are \"N\").\nDone\n");
+  const auto p = players()[0];
+  EXPECT_EQ(p.roundGross[0], 90);  // added and cleared, as asked
+  EXPECT_EQ(p.grossTotal, 0);
+  EXPECT_EQ(p.postedScores[0], 0);
+  EXPECT_EQ(p.scoresPosted, 0);
+}
+
 }  // namespace
 }  // namespace teebrook

@@ -129,6 +129,7 @@ TEST(Cli, DemoLeagueIsRepeatableWithASeed) {
   ASSERT_EQ(dump.status, 0);
   EXPECT_NE(dump.out.find("\"record\": 40,"), std::string::npos);
   EXPECT_NE(dump.out.find("\"postedDates\": [\"06-06-26\""), std::string::npos);
+  EXPECT_NE(dump.out.find("\"roundsRecorded\": 12,"), std::string::npos);  // the season so far
   // A second demo would overwrite the league: refused.
   const auto again = runCli({"--data", a.path().string(), "demo"});
   EXPECT_EQ(again.status, 1);

@@ -179,6 +179,11 @@ const std::vector<Case> kWritingCommands = {
     {{"status", "LEAGUE.TNT", "--reverse", "1,2"}},
     {{"group", "LEAGUE.TNT", "--method", "random", "--size", "3"}},
     {{"group", "LEAGUE.TNT", "--remove", "2"}},
+    // The pairs are printed before the round (which counts the groups afresh in the settings, as
+    // every opening does); scoring the round then writes the points and the last competition.
+    {{"report", "LEAGUE.TNT", "--competition", "robin", "--grouping", "group", "--add-to-totals"},
+     {{"group", "LEAGUE.TNT", "--method", "robin", "--robin-size", "12", "--robin-round", "3"},
+      {"grouplist", "LEAGUE.TNT"}}},
     {{"restore", "@usb", "LEAGUE.TNT"},
      {{"backup", "@usb", "LEAGUE.TNT"},
       {"player", "add", "LEAGUE.TNT", "--last", "LATE"},

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "data/file_io.h"
 #include "data/utilities.h"
 #include "support/fixtures.h"
 
@@ -260,6 +261,22 @@ TEST(OpenTournament, GarbageNumbersAreReadSafely) {
   bldidx(run.state);
   EXPECT_EQ(run.state.netOrder.size(), 3u);
   EXPECT_EQ(run.state.grossOrder.back().key, 1e300);
+}
+
+// Windows and reports go on after saving the settings; a save that fails must still be told.
+TEST(Settings, AFailedSaveIsShownAndTheFileKept) {
+  Started run;
+  const auto before = test::readBytes(run.folder / kSettingsFile);
+  run.state.settings.menPercent = 77;
+  fileio::setFaultPlan({fileio::FaultPlan::Action::Fail, 1, true, fileio::Op::Write, 0});
+  EXPECT_FALSE(saveSettings(run.state));
+  fileio::setFaultPlan({});
+  ASSERT_EQ(run.fakes.feedback.messages.size(), 1u);
+  EXPECT_TRUE(run.fakes.feedback.messages[0].text.starts_with("The settings could not be saved: "));
+  EXPECT_EQ(run.fakes.feedback.messages[0].icon, Icon::Warning);
+  EXPECT_EQ(test::readBytes(run.folder / kSettingsFile), before);
+  EXPECT_TRUE(saveSettings(run.state));
+  EXPECT_EQ(settingsOnDisk(run.folder).menPercent, 77);
 }
 
 }  // namespace

@@ -152,6 +152,39 @@ class ResultsWindowsTest : public QObject {
     child<QPushButton>(&w, "cmd1")->click();
     QVERIFY(printed.text().find("  TEEBROOK\n STANDARD  TOTAL FIELD  06-13-2026\n") == 0);
   }
+
+  void roundRobinAddsToTheTotalsFromTheCheckBox() {
+    test::Started run;
+    std::vector<PlayerRecord> ps = {test::makePlayer("ADAMS", "AL"), test::makePlayer("BAKER", "BO")};
+    for (int i = 0; i < 2; ++i) {
+      ps[static_cast<std::size_t>(i)].robinSize = 2;
+      ps[static_cast<std::size_t>(i)].groupNumber = 1;
+      ps[static_cast<std::size_t>(i)].groupSlot = static_cast<Int>(i + 1);
+      ps[static_cast<std::size_t>(i)].grossTotal = 80 - i;
+    }
+    run.openTournament(ps);
+    bldidx(run.state);
+    Resizer resizer;
+    ResultsWindow w(run.state, resizer);
+    w.load();
+    w.show();
+    step(&w, "SpinButton1", false);  // Round Robin
+    child<QCheckBox>(&w, "Check1")->setChecked(true);
+    child<QPushButton>(&w, "cmd1")->click();
+    DisplayWindow* disp = w.channel().display();
+    QVERIFY(disp && disp->isVisible());
+    QCOMPARE(disp->windowTitle(), QStringLiteral(" Gross  Round Robin Grouped"));
+    auto* grid = child<QTableView>(disp, "Grid1");
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("PT"));
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("TP"));
+    QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("  1.0"));
+    QCOMPARE(run.players()[1].robinTotal, 1.0f);
+    // Continue once more: the question, and Yes leaves the totals as they are.
+    child<QPushButton>(&w, "cmd1")->click();
+    QCOMPARE(run.fakes.feedback.questions.size(), std::size_t{1});
+    QCOMPARE(run.fakes.feedback.questions[0].text, std::string("Totals Already Updated. Exit?"));
+    QCOMPARE(run.players()[1].robinTotal, 1.0f);
+  }
 };
 
 QTEST_MAIN(ResultsWindowsTest)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "listings/selection_window.h"
 #include "players/roster_window.h"
 #include "results/display_window.h"
 #include "results/results_window.h"
@@ -74,6 +75,12 @@ struct Program {
     grid->setgrid(2, GridModel::Mode::Normal);
     display->showGrid(grid);
     add("disp", std::move(display), 200, 200);
+    auto listings = std::make_unique<SelectionWindow>(run.state, resizer);
+    listings->open("AL");
+    add("tsel", std::move(listings), 250, 250);
+    auto handicaps = std::make_unique<SelectionWindow>(run.state, resizer);
+    handicaps->open("HAN");
+    add("tsel HAN", std::move(handicaps), 230, 230);
     return out;
   }
   test::Started run;

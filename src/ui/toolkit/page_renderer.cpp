@@ -61,25 +61,31 @@ class Face {
     usable_ = raw_.isValid() && (!font.bold() || raw_.weight() >= QFont::DemiBold);
   }
 
-  // Text whose baseline starts at the point.
-  void add(QPainter& painter, QPointF at, const QString& text) {
+  // Text whose baseline starts at the point, each character pitch from the one before: every
+  // character at its own column, so no rounding adds up along the line.
+  void add(QPainter& painter, QPointF at, const QString& text, double pitch) {
     const QList<quint32> glyphs = usable_ ? raw_.glyphIndexesForString(text) : QList<quint32>();
     if (glyphs.size() != text.size() || glyphs.contains(0u)) {
       draw(painter);  // what came before it first
       painter.setFont(font_);
-      painter.drawText(at, text);
+      for (qsizetype from = 0; from < text.size();) {
+        if (text[from] == QLatin1Char(' ')) {
+          ++from;
+          continue;
+        }
+        qsizetype end = from;
+        while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
+        painter.drawText(at + QPointF(static_cast<double>(from) * pitch, 0), text.mid(from, end - from));
+        from = end;
+      }
       return;
     }
-    const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
-    // Whole device pixels (a 1/1200 inch in a PDF) apart: the page description of each glyph is
-    // shorter, and so quicker to write and to pack, and nobody sees the difference.
-    double pen = 0;
+    // Whole device pixels (a 1/1200 inch in a PDF): the page description of each glyph is shorter,
+    // and so quicker to write and to pack, and nobody sees the difference.
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      if (text[i] != QLatin1Char(' ')) {
-        glyphs_.push_back(glyphs[i]);
-        positions_.push_back(at + QPointF(std::round(pen), 0));
-      }
-      pen += advances[i].x();
+      if (text[i] == QLatin1Char(' ')) continue;
+      glyphs_.push_back(glyphs[i]);
+      positions_.push_back(QPointF(std::round(at.x() + static_cast<double>(i) * pitch), at.y()));
     }
   }
 
@@ -105,7 +111,35 @@ class Face {
 
 }  // namespace
 
+PageSetup pageSetupFor(const PrinterDocument& document) {
+  PageSetup setup;
+  if (document.sheet) {
+    setup.margins = {};
+    setup.centre = false;
+    setup.numberPages = false;
+    setup.sheet = document.sheet;
+  }
+  return setup;
+}
+
 PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup) {
+  if (setup.sheet) {
+    // The stock's own paper, painted from its corner.
+    const SheetLayout& sheet = *setup.sheet;
+    QPageLayout layout(QPageSize(QSizeF(sheet.width, sheet.height), QPageSize::Inch), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+    layout.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(layout);
+    const double dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+    PageGeometry g;
+    g.pointSize = document.fontPoints;
+    g.unit = sheet.linePitch * dpiY;
+    g.pitch = sheet.charPitch * dpiX;
+    g.text = QRectF(sheet.left * dpiX, sheet.top * dpiY, (sheet.width - sheet.left) * dpiX,
+                    g.unit * PrinterDocument::kUnits);
+    g.linesPerSheet = sheet.linesPerSheet;
+    return g;
+  }
   // Margins: ours, or the printer's where it cannot print as close to the edge.
   QPageLayout layout = device.pageLayout();
   layout.setUnits(QPageLayout::Millimeter);
@@ -138,31 +172,44 @@ PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& docum
 void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup) {
   const PageGeometry g = layOutPages(device, document, setup);
   QPainter painter(&device);
-  const QFont plain = reportFont(g.pointSize);
+  QFont plain = reportFont(g.pointSize);
+  painter.setFont(plain);
+  const double advance = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
+  const double pitch = g.pitch > 0 ? g.pitch : advance;
+  // Label stock spaces the characters to its columns.
+  if (std::abs(pitch - advance) > 0.01 * advance)
+    plain.setLetterSpacing(QFont::PercentageSpacing, 100 * pitch / advance);
   QFont bold = plain;
   bold.setBold(true);
   Face faces[] = {Face(plain, device), Face(bold, device)};
   Face* pending = nullptr;
   const QFont number = numberFont(plain);
   painter.setFont(plain);
-  const double charWidth = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
   const double ascent = painter.fontMetrics().ascent();
+  const auto perSheet = static_cast<std::size_t>(std::max(g.linesPerSheet, 0));
   const int pages = static_cast<int>(document.pages.size());
   for (int p = 0; p < pages; ++p) {
     if (p > 0) device.newPage();
     const auto& lines = document.pages[static_cast<std::size_t>(p)].lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const double baseline =
-          g.text.top() + (PrinterDocument::kFirstLine + static_cast<double>(i)) * g.unit + ascent;
-      double x = g.text.left();
+      if (perSheet > 0 && i > 0 && i % perSheet == 0) {
+        if (pending) pending->draw(painter);
+        device.newPage();  // the next fan-fold
+      }
+      const double position = document.firstLine + static_cast<double>(perSheet > 0 ? i % perSheet : i);
+      const double baseline = g.text.top() + position * g.unit + ascent;
+      // Each character at its own column: fixed pitch keeps the columns whatever the weight, and no
+      // rounding of a label stock's spacing adds up along the line.
+      qsizetype column = 0;
       for (const Run& run : lines[i].runs) {
         const QString text = QString::fromStdString(run.text);
         // The text goes out in reading order, one glyph run to each change of weight.
         Face& face = faces[run.bold ? 1 : 0];
         if (pending && pending != &face) pending->draw(painter);
         pending = &face;
-        face.add(painter, QPointF(x, baseline), text);
-        x += charWidth * text.size();  // fixed pitch: columns line up whatever the weight
+        face.add(painter, QPointF(g.text.left() + static_cast<double>(column) * pitch, baseline), text,
+                 pitch);
+        column += text.size();
       }
     }
     if (pending) pending->draw(painter);
@@ -172,6 +219,10 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
                        QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
     }
   }
+}
+
+void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document) {
+  renderDocument(device, document, pageSetupFor(document));
 }
 
 bool pdfBytes(const PrinterDocument& document, std::vector<std::uint8_t>& out, std::string& error,

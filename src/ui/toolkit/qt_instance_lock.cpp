@@ -1,18 +1,14 @@
 #include "ui/toolkit/qt_instance_lock.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <cerrno>
-#include <cstring>
 
 #include "data/data_files.h"
+#include "data/file_io.h"
 
 namespace teebrook {
 
@@ -55,30 +51,13 @@ void QtInstanceLock::breakAbandonedLock() {
   }
 }
 
-namespace {
-
-// Why nothing can be written in the folder: a small file is made and removed to find out.
-std::string whyNotWritable(const std::filesystem::path& folder) {
-  const std::filesystem::path probe = folder / ".teebrook-write-test";
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return std::strerror(errno);
-  const char byte = 0;
-  std::string why;
-  if (::write(fd, &byte, 1) != 1 || ::fsync(fd) != 0) why = std::strerror(errno);
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return why.empty() ? "the lock file cannot be made" : why;
-}
-
-}  // namespace
-
 QtInstanceLock::Outcome QtInstanceLock::take() {
   reason_.clear();
   if (lock_->isLocked()) return Outcome::Acquired;
   breakAbandonedLock();
   if (lock_->tryLock(0)) return Outcome::Acquired;
   if (lock_->error() == QLockFile::LockFailedError) return Outcome::HeldByAnother;
-  reason_ = whyNotWritable(folder_);
+  reason_ = fileio::whyNotWritable(folder_);
   return Outcome::FolderReadOnly;
 }
 

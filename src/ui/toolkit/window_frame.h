@@ -39,6 +39,8 @@ class WindowFrame : public QObject {
   // Puts the window where the user left it last, or else in the middle of the screen.
   void centre();
   QLabel* statusPanel() const { return panel_; }
+  // A window opened for different purposes may have a help topic for each.
+  void setHelpTopic(int topic) { helpTopic_ = topic; }
   StatusLine* statusLine() const { return status_; }
 
   // Asked when the window is closed by its close box or a command, not by Esc: false keeps it open

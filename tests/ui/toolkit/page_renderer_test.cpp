@@ -1,8 +1,10 @@
 // Printed pages on A4 and US Letter: inside the margins, centred, numbered, read back from the PDF.
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
+#include "listings/labels.h"
 #include "support/pdf_words.h"
 #include "ui/toolkit/page_renderer.h"
 
@@ -113,6 +115,48 @@ class PageRendererTest : public QObject {
       QVERIFY2(qAbs(it->second.left() - (a.left() + e.column * column)) < 0.1, e.word);
       QVERIFY2(qAbs(it->second.top() - (a.top() + e.line * line)) < 0.1, e.word);
     }
+  }
+
+  // Label stock is laid on its own paper, without margins, centring or page numbers: three across
+  // a letter sheet with a row an inch from the next, and continuous stock in fan-folds of whole
+  // labels.
+  void labelsOnTheirStock() {
+    std::vector<LabelText> labels;
+    for (int i = 0; i < 20; ++i) labels.push_back({"NAME" + std::to_string(i), "STREET", "CITY", "ZIP"});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("labels.pdf"));
+    std::string error;
+    QVERIFY(writePdf(path.toStdString(), labelSheets(labels, 3), error, QPageSize::A4));
+    auto pages = test::pdfWords(path);
+    QCOMPARE(pages.size(), std::size_t{1});
+    QVERIFY(qAbs(pages[0].size.width() - 612) < 1 && qAbs(pages[0].size.height() - 792) < 1);
+    const auto top = [](const test::PdfPage& page, const char* word) {
+      for (const auto& [w, box] : page.words)
+        if (w == QString::fromUtf8(word)) return box.top();
+      return -1.0;
+    };
+    QVERIFY(qAbs(top(pages[0], "NAME0") - 36) < 1);   // row 1 half an inch down
+    QVERIFY(qAbs(top(pages[0], "NAME3") - 108) < 1);  // row 2 an inch lower
+    QVERIFY(!pages[0].text().contains(QStringLiteral("Page")));
+
+    QVERIFY(writePdf(path.toStdString(), labelSheets(labels, 5), error));
+    pages = test::pdfWords(path);
+    QCOMPARE(pages.size(), std::size_t{3});  // eight 1.33" labels to a fan-fold
+    QVERIFY(qAbs(pages[1].size.height() - 768) < 1);
+    QVERIFY(qAbs(top(pages[1], "NAME8") - 12) < 1);  // after the label's blank first line
+    QVERIFY(qAbs(top(pages[1], "NAME9") - 108) < 1);
+
+    // A printer as the print dialog leaves it, on other paper: the stock's sheet all the same.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    renderDocument(printer, labelSheets(labels, 1));
+    pages = test::pdfWords(path);
+    QCOMPARE(pages.size(), std::size_t{2});
+    QVERIFY(qAbs(pages[0].size.height() - 792) < 1);
+    QVERIFY2(qAbs(top(pages[0], "NAME0") - 60) < 1, qPrintable(QString::number(top(pages[0], "NAME0"))));
+    QVERIFY(qAbs(top(pages[0], "NAME2") - 156) < 1);  // 1.33" lower
   }
 };
 

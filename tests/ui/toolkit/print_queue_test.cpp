@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
+#include "listings/labels.h"
 #include "support/pdf_words.h"
 #include "ui/toolkit/page_renderer.h"
 
@@ -142,25 +144,34 @@ class PrivateCups {
   QProcess cupsd_;
 };
 
+// Why the private queue cannot run here, or nullptr.
+const char* cupsMissing() {
+  if (!QFile::exists(QString::fromUtf8(kCupsd)) || !QFile::exists(QString::fromUtf8(kPdfPpd)))
+    return "cupsd or its PDF printer is not installed (scripts/setup installs cups and "
+           "printer-driver-cups-pdf)";
+  if (::geteuid() != 0) return "cupsd and its PDF printer's backend run only as root";
+  return nullptr;
+}
+
+// The top and left of a word on a page, in points; (-1, -1) when it is not there.
+QPointF wordAt(const test::PdfPage& page, const QString& word) {
+  for (const auto& [w, box] : page.words)
+    if (w == word) return box.topLeft();
+  return {-1, -1};
+}
+
 }  // namespace
 
 class PrintQueueTest : public QObject {
   Q_OBJECT
  private slots:
   void reportPrintedOnA4AndLetter() {
-    if (!QFile::exists(QString::fromUtf8(kCupsd)) || !QFile::exists(QString::fromUtf8(kPdfPpd)))
-      QSKIP(
-          "cupsd or its PDF printer is not installed (scripts/setup installs cups and "
-          "printer-driver-cups-pdf)");
-    if (::geteuid() != 0) QSKIP("cupsd and its PDF printer's backend run only as root");
-    const QString queue = QStringLiteral("TeebrookTest%1").arg(QCoreApplication::applicationPid());
-    PrivateCups cups(queue);
-    const QString failed = cups.start();
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    qputenv("CUPS_SERVER", cups.socket().toUtf8());
+    if (const char* why = cupsMissing()) QSKIP(why);
+    PrivateCups* cups = startedQueue();
+    QVERIFY2(cups, qPrintable(failed_));
+    const QString& queue = queue_;
 
     const PrinterDocument doc = report();
-    int jobs = 0;
     for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
       // As the print dialog leaves the printer: the queue chosen, the paper of the user's choice.
       QPrinter printer(QPrinter::HighResolution);
@@ -174,8 +185,8 @@ class PrintQueueTest : public QObject {
       printer.setPageSize(*listed);
       printer.setDocName(QStringLiteral("Teebrook report"));
       renderDocument(printer, doc);
-      const QString pdf = cups.waitForPdf(jobs++);
-      QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF came out of the queue: ") + cups.log()));
+      const QString pdf = cups->waitForPdf(jobs_++);
+      QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF came out of the queue: ") + cups->log()));
       const auto pages = test::pdfWords(pdf);
       QCOMPARE(pages.size(), std::size_t{2});
       const QSizeF sheet = QPageSize(paper).size(QPageSize::Point);
@@ -203,6 +214,60 @@ class PrintQueueTest : public QObject {
       QVERIFY(text.contains(QString(79, QLatin1Char('-')) + QStringLiteral("|")));
     }
   }
+
+  // Label sheets through the same queue, on A4 as the dialog may leave it: each comes out on its
+  // stock's paper with its rows where the stock's rows are, measured from the paper's corner
+  // whatever the printer's unprintable margins.
+  void labelsLineUpWithTheirStock() {
+    if (const char* why = cupsMissing()) QSKIP(why);
+    PrivateCups* cups = startedQueue();
+    QVERIFY2(cups, qPrintable(failed_));
+    std::vector<LabelText> labels;
+    for (int i = 0; i < 4; ++i) labels.push_back({"NAME" + std::to_string(i), "STREET", "CITY", "ZIP"});
+    const auto print = [&](int stock) {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setPrinterName(queue_);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      renderDocument(printer, labelSheets(labels, stock));
+      const QString pdf = cups->waitForPdf(jobs_++);
+      return pdf.isEmpty() ? std::vector<test::PdfPage>{} : test::pdfWords(pdf);
+    };
+    // 2.6"x1" three across a letter sheet: row 1 half an inch down, row 2 an inch lower, the next
+    // column 2.75" to the right; the text two characters into each label.
+    auto pages = print(3);
+    QVERIFY2(!pages.empty(), qPrintable(cups->log()));
+    QVERIFY(qAbs(pages[0].size.width() - 612) < 2 && qAbs(pages[0].size.height() - 792) < 2);
+    const QPointF first = wordAt(pages[0], QStringLiteral("NAME0"));
+    QVERIFY2(qAbs(first.y() - 36) < 2.5, qPrintable(QString::number(first.y())));
+    QVERIFY2(qAbs(first.x() - (0.1875 + 2 * 2.75 / 29) * 72) < 1, qPrintable(QString::number(first.x())));
+    QVERIFY(qAbs(wordAt(pages[0], QStringLiteral("NAME1")).x() - first.x() - 198) < 1);
+    QVERIFY(qAbs(wordAt(pages[0], QStringLiteral("NAME3")).y() - first.y() - 72) < 1);
+    // 1.33" continuous stock: a 4" carrier, eight labels to a fan-fold, one 1.33" below the other.
+    pages = print(5);
+    QVERIFY2(!pages.empty(), qPrintable(cups->log()));
+    QVERIFY(qAbs(pages[0].size.width() - 288) < 2 && qAbs(pages[0].size.height() - 768) < 2);
+    QVERIFY(qAbs(wordAt(pages[0], QStringLiteral("NAME1")).y() -
+                 wordAt(pages[0], QStringLiteral("NAME0")).y() - 96) < 1);
+  }
+
+  void cleanupTestCase() { cups_.reset(); }
+
+ private:
+  // The queue of the tests, started by the first of them: a process's CUPS client keeps talking to
+  // the first server it found, so every test prints through this one. nullptr when it would not start.
+  PrivateCups* startedQueue() {
+    if (!cups_) {
+      cups_ = std::make_unique<PrivateCups>(queue_);
+      failed_ = cups_->start();
+      qputenv("CUPS_SERVER", cups_->socket().toUtf8());
+    }
+    return failed_.isEmpty() ? cups_.get() : nullptr;
+  }
+
+  const QString queue_ = QStringLiteral("TeebrookTest%1").arg(QCoreApplication::applicationPid());
+  std::unique_ptr<PrivateCups> cups_;
+  QString failed_;
+  int jobs_ = 0;  // PDFs the queue has made so far
 };
 
 QTEST_MAIN(PrintQueueTest)
