@@ -128,11 +128,8 @@ const bool kGroupReports = [] {
   };
   for (const auto& r : reports) {
     const ReportRequest choices = request(r.competition, r.sort, "Total Field", r.channel);
-    benchmark::RegisterBenchmark(
-        r.name, [report = r.report, choices](benchmark::State& st) { runRequest(st, report, choices); })
-        ->Arg(1000)
-        ->Arg(32767)
-        ->Unit(benchmark::kMillisecond);
+    atTableSizes(benchmark::RegisterBenchmark(
+        r.name, [report = r.report, choices](benchmark::State& st) { runRequest(st, report, choices); }));
   }
   return true;
 }();

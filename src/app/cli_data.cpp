@@ -33,7 +33,16 @@ int dump(Context& c) {
     const OpenResult opened = openTournamentFile(c.state, name, RecordFile::Mode::ReadOnly);
     for (const auto& note : opened.notes) c.err << note << '\n';
     if (!opened.ok) return kRefused;
-    c.out << toJson(readPlayers(c.state));
+    // A record at a time: the JSON of a full tournament is twice the size of its file.
+    std::span<const std::uint8_t> bytes;
+    if (!c.state.tournamentFile.view(bytes)) throw Refusal(c.state.tournamentFile.error());
+    PlayersJson json(c.out);
+    PlayerRecord p;
+    for (std::size_t at = 0; at + kPlayerLength <= bytes.size(); at += kPlayerLength) {
+      decode(std::span<const std::uint8_t>(bytes).subspan(at, kPlayerLength), p);
+      json.add(p);
+    }
+    json.finish();
   } else {
     throw UsageError("dump settings | dump courses | dump players FILE");
   }

@@ -6,13 +6,15 @@
 namespace teebrook::cli {
 namespace {
 
-void writeText(Context& c, const std::optional<std::string>& out, const std::string& text) {
+// Standard output gets the text as it is made; a file gets it whole, as it is written all at once.
+template <class Source>
+void writeText(Context& c, const std::optional<std::string>& out, const Source& source) {
   if (!out) {
-    c.out << text;
+    source.writeText(c.out);
     return;
   }
   std::string error;
-  if (!writeOutputFile(c.state.dataFolder, *out, text, error)) throw Refusal(error);
+  if (!writeOutputFile(c.state.dataFolder, *out, source.text(), error)) throw Refusal(error);
 }
 
 // PDF needs fonts, which need a (screenless) GUI application.
@@ -44,10 +46,15 @@ void writeReport(Context& c, const CliChannel& channel, const std::optional<std:
     if (out && endsWith(*out, ".pdf")) {
       writePdfFile(c, *out, *doc);
     } else {
-      writeText(c, out, doc->text());
+      writeText(c, out, *doc);
     }
   } else if (const GridModel* grid = channel.grid()) {
-    writeText(c, out, out && endsWith(*out, ".csv") ? grid->csv() : grid->text());
+    if (out && endsWith(*out, ".csv")) {
+      std::string error;
+      if (!writeOutputFile(c.state.dataFolder, *out, grid->csv(), error)) throw Refusal(error);
+    } else {
+      writeText(c, out, *grid);
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include "data/printed_document.h"
 
+#include <ostream>
+#include <sstream>
+
 namespace teebrook {
 
 std::string PrintedLine::text() const {
@@ -9,12 +12,19 @@ std::string PrintedLine::text() const {
 }
 
 std::string PrinterDocument::text() const {
-  std::string out;
+  std::ostringstream out;
+  writeText(out);
+  return std::move(out).str();
+}
+
+void PrinterDocument::writeText(std::ostream& out) const {
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    if (p > 0) out += "\f\n";
-    for (const PrintedLine& l : pages[p].lines) out += l.text() + "\n";
+    if (p > 0) out << "\f\n";
+    for (const PrintedLine& l : pages[p].lines) {
+      for (const Run& r : l.runs) out << r.text;
+      out << '\n';
+    }
   }
-  return out;
 }
 
 }  // namespace teebrook

@@ -1,6 +1,7 @@
 #pragma once
 // A printed document: what a report's printer channel produces and the platform puts on paper or
 // into a PDF. Pages of lines of runs of text, each run plain or bold.
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct PrinterDocument {
   std::optional<SheetLayout> sheet;
   // Each line as its characters; a page after the first begins with a line holding a form feed.
   std::string text() const;
+  // The same text written straight to a stream.
+  void writeText(std::ostream& out) const;
 };
 
 }  // namespace teebrook

@@ -133,6 +133,27 @@ bool RecordFile::open(const fs::path& path, std::size_t recordLength, Mode mode)
 
 void RecordFile::close() {
   file_.close();
+  keepImage(false);
+}
+
+bool RecordFile::stampNow(Stamp& stamp) const {
+  struct stat st {};
+  if (!isOpen() || ::fstat(file_.fd(), &st) != 0) return false;
+  stamp = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+           static_cast<std::uint64_t>(st.st_size),
+           static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+           static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+  return true;
+}
+
+bool RecordFile::imageCurrent() const {
+  Stamp now;
+  return imageKept_ && stampNow(now) && now == stamp_ && now.size == image_.size();
+}
+
+void RecordFile::keepImage(bool current) {
+  imageKept_ = current && stampNow(stamp_) && stamp_.size == image_.size();
+  if (!imageKept_) image_.clear();
 }
 
 bool RecordFile::reopenIfReplaced() {
@@ -180,24 +201,45 @@ bool RecordFile::read(int n, std::span<std::uint8_t> out) {
 }
 
 bool RecordFile::readAll(std::vector<std::uint8_t>& out) {
-  out.clear();
+  if (!readImage(out)) return false;
+  const std::size_t whole = std::min(out.size() / length_, static_cast<std::size_t>(kMaxPlayers));
+  out.resize(whole * length_);
+  last_ = static_cast<int>(whole);
+  return true;
+}
+
+bool RecordFile::refreshImage() {
   if (!isOpen() || !reopenIfReplaced()) return false;
-  const int n = count();
-  out.resize(static_cast<std::size_t>(n) * length_);
+  if (imageCurrent()) return true;
   std::string why;
-  if (n > 0 && !fileio::readAt(file_, 0, out, why)) {
-    out.clear();
+  if (!fileio::readWhole(file_, image_, why)) {
+    keepImage(false);
     return fail(why);
   }
-  last_ = n;
+  keepImage(true);
   return true;
 }
 
 bool RecordFile::readImage(std::vector<std::uint8_t>& out) {
   out.clear();
-  if (!isOpen() || !reopenIfReplaced()) return false;
-  std::string why;
-  if (!fileio::readWhole(file_, out, why)) return fail(why);
+  if (!refreshImage()) return false;
+  out.assign(image_.begin(), image_.end());
+  return true;
+}
+
+bool RecordFile::viewImage(std::span<const std::uint8_t>& bytes) {
+  bytes = {};
+  if (!refreshImage()) return false;
+  bytes = image_;
+  return true;
+}
+
+bool RecordFile::view(std::span<const std::uint8_t>& records) {
+  records = {};
+  if (!refreshImage()) return false;
+  const std::size_t whole = std::min(image_.size() / length_, static_cast<std::size_t>(kMaxPlayers));
+  records = std::span<const std::uint8_t>(image_).first(whole * length_);
+  last_ = static_cast<int>(whole);
   return true;
 }
 
@@ -264,12 +306,25 @@ bool RecordFile::write(int n, std::span<const std::uint8_t> in) {
   if (n > kMaxPlayers) return fail(fullMessage());
   const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length_;
   if (size % length_ != 0 && offset + length_ > size - size % length_ && !keepStrayTail(size)) return false;
-  if (!writeJournaled(offset, in, size)) return false;
+  const bool kept = imageCurrent();
+  if (!writeJournaled(offset, in, size)) {
+    keepImage(false);
+    return false;
+  }
+  if (kept) {
+    if (image_.size() < offset + length_) image_.resize(static_cast<std::size_t>(offset + length_));
+    std::copy(in.begin(), in.end(), image_.begin() + static_cast<std::ptrdiff_t>(offset));
+  }
+  keepImage(kept);
   last_ = n;
   return true;
 }
 
 bool RecordFile::replaceAll(std::span<const std::uint8_t> bytes) {
+  return replaceWith(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+bool RecordFile::replaceWith(std::vector<std::uint8_t>&& bytes) {
   if (!writable()) return fail(path_.filename().string() + " is not open for writing");
   std::string why;
   const bool ok = fileio::replaceFile(path_, bytes, why);
@@ -277,7 +332,12 @@ bool RecordFile::replaceAll(std::span<const std::uint8_t> bytes) {
   std::string reopenWhy;
   fileio::File again;
   if (fileio::openFile(path_, fileio::kReadWrite, again, reopenWhy)) file_ = std::move(again);
-  if (!ok) return fail(why);
+  if (!ok) {
+    keepImage(false);
+    return fail(why);
+  }
+  image_ = std::move(bytes);
+  keepImage(true);
   return true;
 }
 
@@ -311,7 +371,7 @@ bool RecordFile::writeRun(int first, std::span<const std::uint8_t> bytes) {
 }
 
 bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed) {
-  const auto marked = static_cast<std::size_t>(std::count(changed.begin(), changed.end(), true));
+  auto marked = static_cast<std::size_t>(std::count(changed.begin(), changed.end(), true));
   if (marked == 0) return true;
   const std::size_t len = length_;
   if (bytes.size() < changed.size() * len) return fail("fewer records than marks");
@@ -321,40 +381,55 @@ bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vec
     return write(static_cast<int>(i) + 1, bytes.subspan(i * len, len));
   }
   if (!writable()) return fail(path_.filename().string() + " is not open for writing");
-  if (!reopenIfReplaced()) return false;
-  std::uint64_t size = 0;
-  if (!sizeNow(size)) return false;
-  const std::size_t last =
-      static_cast<std::size_t>(std::find(changed.rbegin(), changed.rend(), true).base() - changed.begin());
-  const std::uint64_t end = last * len;
+  if (!refreshImage()) return false;
+  const std::uint64_t size = image_.size();
   const std::uint64_t wholeEnd = size - size % len;
+  // A marked record whose bytes the file already holds is left alone: when nothing differs,
+  // nothing is written.
+  std::vector<bool> differs = changed;
+  for (std::size_t i = 0; i < differs.size() && (i + 1) * len <= wholeEnd; ++i) {
+    const auto at = static_cast<std::ptrdiff_t>(i * len);
+    if (differs[i] && std::equal(bytes.begin() + at, bytes.begin() + at + static_cast<std::ptrdiff_t>(len),
+                                 image_.begin() + at)) {
+      differs[i] = false;
+      --marked;
+    }
+  }
+  if (marked == 0) return true;
+  if (marked == 1) {
+    const auto i =
+        static_cast<std::size_t>(std::find(differs.begin(), differs.end(), true) - differs.begin());
+    return write(static_cast<int>(i) + 1, bytes.subspan(i * len, len));
+  }
+  const std::size_t last =
+      static_cast<std::size_t>(std::find(differs.rbegin(), differs.rend(), true).base() - differs.begin());
+  const std::uint64_t end = last * len;
   // Records past the end are appended: they must follow on without a gap.
   for (std::size_t i = static_cast<std::size_t>(wholeEnd / len); i < last; ++i) {
-    if (!changed[i])
+    if (!differs[i])
       return fail("record " + std::to_string(i + 1) + " is past the end of " + path_.filename().string());
   }
   if (last > static_cast<std::size_t>(kMaxPlayers)) return fail(fullMessage());
-  std::vector<std::uint8_t> image;
-  if (!readImage(image)) return false;
+  std::vector<std::uint8_t> image = image_;
   if (end > wholeEnd && size % len != 0) {
     if (!keepStrayTail(size)) return false;
     image.resize(static_cast<std::size_t>(wholeEnd));
   }
   if (image.size() < end) image.resize(static_cast<std::size_t>(end));
   // Neighbouring marks are copied as one run.
-  for (std::size_t i = 0; i < changed.size();) {
-    if (!changed[i]) {
+  for (std::size_t i = 0; i < differs.size();) {
+    if (!differs[i]) {
       ++i;
       continue;
     }
     std::size_t j = i + 1;
-    while (j < changed.size() && changed[j]) ++j;
+    while (j < differs.size() && differs[j]) ++j;
     std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(i * len),
               bytes.begin() + static_cast<std::ptrdiff_t>(j * len),
               image.begin() + static_cast<std::ptrdiff_t>(i * len));
     i = j;
   }
-  if (!replaceAll(image)) return false;
+  if (!replaceWith(std::move(image))) return false;
   last_ = static_cast<int>(last);
   return true;
 }
@@ -365,8 +440,8 @@ bool deleteRecord(RecordFile& f, int n, const fs::path& backupPath, std::string&
     error = f.path().filename().string() + " is not open for writing";
     return false;
   }
-  std::vector<std::uint8_t> original;
-  if (!f.readImage(original)) {
+  std::span<const std::uint8_t> original;
+  if (!f.viewImage(original)) {
     error = f.error();
     return false;
   }
@@ -382,7 +457,7 @@ bool deleteRecord(RecordFile& f, int n, const fs::path& backupPath, std::string&
   survivors.insert(survivors.end(), at(static_cast<std::size_t>(n)), at(whole));
   // The copy before the deletion goes first: once the new file is in place the old one is gone.
   if (!fileio::replaceFile(backupPath, original, error)) return false;
-  if (!f.replaceAll(survivors)) {
+  if (!f.replaceWith(std::move(survivors))) {
     error = f.error();
     return false;
   }

@@ -57,12 +57,33 @@ class RecordFile {
   bool writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed);
   // Puts a file of exactly these bytes in place, all or nothing.
   bool replaceAll(std::span<const std::uint8_t> bytes);
+  // The same with bytes the file may keep as its copy instead of copying them.
+  bool replaceWith(std::vector<std::uint8_t>&& bytes);
   // Every whole record, in one read.
   bool readAll(std::vector<std::uint8_t>& out);
   // Every byte of the file, stray ones included.
   bool readImage(std::vector<std::uint8_t>& out);
+  // Every whole record as the file holds them now, without a copy: valid until the next call on
+  // this file.
+  bool view(std::span<const std::uint8_t>& records);
+  // Every byte, stray ones included, in the same way.
+  bool viewImage(std::span<const std::uint8_t>& bytes);
 
  private:
+  // The file on disk as fstat sees it: when none of this moved, the file holds what it held.
+  struct Stamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds
+    bool operator==(const Stamp&) const = default;
+  };
+  bool stampNow(Stamp& stamp) const;
+  // Reads the file into image_ unless image_ already holds it.
+  bool refreshImage();
+  // True when image_ holds every byte of the file as it is now.
+  bool imageCurrent() const;
+  // image_ now holds the file as it is on disk; false forgets it.
+  void keepImage(bool current);
+
   bool reopenIfReplaced();
   bool sizeNow(std::uint64_t& size);
   bool keepStrayTail(std::uint64_t size);
@@ -77,6 +98,11 @@ class RecordFile {
   int last_ = 0;
   std::string error_;
   std::string note_;
+  // The whole file as this object last read or wrote it. An operation reads the file once: the
+  // index build, the command and its writes share this copy for as long as the file is unchanged.
+  std::vector<std::uint8_t> image_;
+  Stamp stamp_;
+  bool imageKept_ = false;
 };
 
 // The journal of a data file ("<file>.jnl"): the old bytes of a record being saved in place.
@@ -123,8 +149,8 @@ std::vector<std::uint8_t> encodeAll(const std::vector<R>& records, const std::ve
 // Every whole record of the file, read at once.
 template <class R>
 std::vector<R> readAllRecords(RecordFile& f) {
-  std::vector<std::uint8_t> bytes;
-  if (!f.readAll(bytes)) return {};
+  std::span<const std::uint8_t> bytes;
+  if (!f.view(bytes)) return {};
   return decodeAll<R>(bytes);
 }
 

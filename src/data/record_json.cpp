@@ -95,14 +95,23 @@ void appendObject(std::string& out, const R& r, const std::string& indent, int r
   out += "\n" + indent + "}";
 }
 
+// Element i (from 0) of a JSON array of records; record is its number, 0 for none.
+template <class R>
+void appendElement(std::string& out, const R& r, std::size_t i, int record) {
+  out += i ? ",\n  " : "[\n  ";
+  appendObject(out, r, "  ", record);
+}
+// The end of an array of n elements.
+void appendArrayEnd(std::string& out, std::size_t n) {
+  out += n == 0 ? "[]\n" : "\n]\n";
+}
+
 template <class R>
 std::string arrayJson(const std::vector<R>& records, bool numbered) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    out += i ? ",\n  " : "\n  ";
-    appendObject(out, records[i], "  ", numbered ? static_cast<int>(i) + 1 : 0);
-  }
-  out += records.empty() ? "]\n" : "\n]\n";
+  std::string out;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    appendElement(out, records[i], i, numbered ? static_cast<int>(i) + 1 : 0);
+  appendArrayEnd(out, records.size());
   return out;
 }
 
@@ -224,6 +233,21 @@ std::string toJson(const std::vector<CourseRecord>& courses) {
 }
 std::string toJson(const std::vector<PlayerRecord>& players) {
   return arrayJson(players, true);
+}
+
+void PlayersJson::add(const PlayerRecord& p) {
+  appendElement(buffer_, p, count_, static_cast<int>(count_) + 1);
+  ++count_;
+  if (buffer_.size() >= kChunk) {
+    out_ << buffer_;
+    buffer_.clear();
+  }
+}
+
+void PlayersJson::finish() {
+  appendArrayEnd(buffer_, count_);
+  out_ << buffer_;
+  buffer_.clear();
 }
 
 std::string jsonString(std::string_view utf8) {

@@ -1,6 +1,7 @@
 #pragma once
 // JSON dumps of the records and the typed setting of a settings field by its name.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,22 @@ std::string toJson(const SettingsRecord& r);
 std::string toJson(const std::vector<CourseRecord>& courses);
 // Each player carries "record": its record number.
 std::string toJson(const std::vector<PlayerRecord>& players);
+
+// The same JSON as toJson(players), written to a stream a player at a time, so that a whole
+// tournament is never held as text.
+class PlayersJson {
+ public:
+  explicit PlayersJson(std::ostream& out) : out_(out) {}
+  // The next player, numbered from record 1 on.
+  void add(const PlayerRecord& p);
+  void finish();
+
+ private:
+  static constexpr std::size_t kChunk = 1 << 16;
+  std::ostream& out_;
+  std::string buffer_;
+  std::size_t count_ = 0;
+};
 
 // Pieces of other JSON texts: a string, and a number as the shortest decimal that reads back to the
 // same value (null when it is not finite).

@@ -225,8 +225,8 @@ void loadIndexes(State& s) {
 }
 
 void rebuildTotalOrders(State& s) {
-  std::vector<std::uint8_t> bytes;
-  s.tournamentFile.readAll(bytes);
+  std::span<const std::uint8_t> bytes;
+  s.tournamentFile.view(bytes);
   const int n = static_cast<int>(bytes.size() / kPlayerLength);
   s.playerCount = n;
   s.grossOrder.resize(static_cast<std::size_t>(n));
@@ -247,9 +247,9 @@ void rebuildTotalOrders(State& s) {
 }
 
 void buildIndexes(State& s, const RecordHook& hook, bool write) {
-  std::vector<std::uint8_t> bytes;
-  s.tournamentFile.readAll(bytes);
-  const int n = static_cast<int>(bytes.size() / kPlayerLength);
+  std::span<const std::uint8_t> records;
+  s.tournamentFile.view(records);
+  const int n = static_cast<int>(records.size() / kPlayerLength);
   s.playerCount = n;
   s.nameOrder.clear();
   s.handicapOrder.clear();
@@ -268,18 +268,23 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   s.netOrder.reserve(static_cast<std::size_t>(n));
   GroupTally groups;
   std::vector<bool> changed(static_cast<std::size_t>(n));
+  // The records with their changes, copied from the file's own at the first change.
+  std::vector<std::uint8_t> bytes;
   std::array<std::uint8_t, kPlayerLength> updated;
   PlayerRecord p;
   for (int i = 1; i <= n; ++i) {
-    const auto record =
-        std::span(bytes).subspan(static_cast<std::size_t>(i - 1) * kPlayerLength, kPlayerLength);
+    const std::size_t at = static_cast<std::size_t>(i - 1) * kPlayerLength;
+    const auto record = records.subspan(at, kPlayerLength);
     decode(record, p);
     if (write) p.courseNumber = static_cast<Int>(s.currentCourse);
     if (hook) hook(p, i);
-    encode(p, updated);
-    if (write && std::memcmp(updated.data(), record.data(), kPlayerLength) != 0) {
-      std::memcpy(record.data(), updated.data(), kPlayerLength);
-      changed[static_cast<std::size_t>(i - 1)] = true;
+    if (write) {
+      encode(p, updated);
+      if (std::memcmp(updated.data(), record.data(), kPlayerLength) != 0) {
+        if (bytes.empty()) bytes.assign(records.begin(), records.end());
+        std::memcpy(bytes.data() + at, updated.data(), kPlayerLength);
+        changed[static_cast<std::size_t>(i - 1)] = true;
+      }
     }
     groups.add(p, i);
     s.nameOrder.push_back({i, nameKey(p)});

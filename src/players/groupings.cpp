@@ -30,8 +30,8 @@ struct Field {
 };
 
 bool readField(State& s, Field& f) {
-  std::vector<std::uint8_t> bytes;
-  if (!s.tournamentFile.readAll(bytes)) {
+  std::span<const std::uint8_t> bytes;
+  if (!s.tournamentFile.view(bytes)) {
     s.platform.feedback.message("The players could not be read: " + s.tournamentFile.error(), "Attention",
                                 Icon::Warning);
     return false;

@@ -336,7 +336,8 @@ bool autoSetFlights(State& s, int flights) {
     if (f < flights) ++f;
   }
   saveSettings(s);
-  const bool ok = s.tournamentFile.writeRun(1, encodeAll(all));
+  // Every record is offered; those whose flight stays as it was are not written.
+  const bool ok = writeChangedRecords(s.tournamentFile, all, std::vector<bool>(all.size(), true));
   s.platform.feedback.busy(false);
   return ok;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
+#include <sstream>
 
 #include "data/utilities.h"
 
@@ -102,37 +104,49 @@ void GridModel::cell(int row, int column, const std::string& text) {
 }
 
 std::string GridModel::text() const {
-  std::string out = caption + "\n";
+  std::ostringstream out;
+  writeText(out);
+  return std::move(out).str();
+}
+
+void GridModel::writeText(std::ostream& out) const {
+  out << caption << '\n';
   for (int r = 0; r <= lastWritten && r < static_cast<int>(rows.size()); ++r) {
     const auto& row = rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < kColumns; ++c) {
-      if (c) out += '\t';
-      out += row[static_cast<std::size_t>(c)];
+      if (c) out << '\t';
+      out << row[static_cast<std::size_t>(c)];
     }
-    out += '\n';
+    out << '\n';
   }
-  return out;
 }
 
 std::string GridModel::csv() const {
-  std::string out;
+  std::ostringstream out;
+  writeCsv(out);
+  return std::move(out).str();
+}
+
+void GridModel::writeCsv(std::ostream& out) const {
   for (int r = 0; r <= lastWritten && r < static_cast<int>(rows.size()); ++r) {
     const auto& row = rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < kColumns; ++c) {
-      if (c) out += ',';
+      if (c) out << ',';
       const std::string& cell = row[static_cast<std::size_t>(c)];
       if (cell.find_first_of(",\"\n\r") == std::string::npos &&
           (cell.empty() || (cell.front() != ' ' && cell.back() != ' '))) {
-        out += cell;
+        out << cell;
       } else {
-        out += '"';
-        for (char ch : cell) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-        out += '"';
+        out << '"';
+        for (char ch : cell) {
+          if (ch == '"') out << '"';
+          out << ch;
+        }
+        out << '"';
       }
     }
-    out += "\r\n";
+    out << "\r\n";
   }
-  return out;
 }
 
 void Report::gridopen(const std::string& caption) {

@@ -3,6 +3,7 @@
 // write through a Report, which keeps both models; a ReportChannel shows the grid while it fills
 // and receives the finished printer document.
 #include <array>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,8 +64,10 @@ struct GridModel {
   void cell(int row, int column, const std::string& text);
   // Rows 0 to the last written: cells joined by tabs, one row a line, after the caption line.
   std::string text() const;
+  void writeText(std::ostream& out) const;
   // The same rows as CSV (RFC 4180 quoting).
   std::string csv() const;
+  void writeCsv(std::ostream& out) const;
 };
 
 // Where a report's output goes on this platform.

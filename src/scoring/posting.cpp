@@ -221,8 +221,8 @@ void upscorePlayer(PlayerRecord& p, int r, const UpscoreOptions& o, const Settin
 
 bool upscore(State& s, const UpscoreOptions& o) {
   Feedback& fb = s.platform.feedback;
-  std::vector<std::uint8_t> bytes;
-  if (!s.tournamentFile.readAll(bytes)) {
+  std::span<const std::uint8_t> bytes;
+  if (!s.tournamentFile.view(bytes)) {
     fb.message("The players could not be read: " + s.tournamentFile.error(), "Attention", Icon::Warning);
     return false;
   }

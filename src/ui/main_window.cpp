@@ -400,7 +400,12 @@ void MainWindow::activateForm() {
     first->setFocus();
   }
   if (state_.tntLoaded) {
-    for (const std::string& e : mainListEntries(state_)) list_->addItem(qs(e));
+    // The whole league in one insertion: one model change instead of one per player.
+    const std::vector<std::string> entries = mainListEntries(state_);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& e : entries) items.append(qs(e));
+    list_->addItems(items);
   }
   state_.platform.feedback.busy(false);
   entry_.scoreDirty = false;

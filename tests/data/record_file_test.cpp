@@ -200,5 +200,39 @@ TEST(RecordFile, ChangesOfSeveralRecordsAreOneNewFileAndTheFullFileSaysSo) {
   EXPECT_EQ(g.error(), "the tournament is full (32,767 players)");
 }
 
+// The file keeps what it read for the next reader: its own writes must show in that copy, and a
+// change made by anyone else must be read afresh.
+TEST(RecordFile, ItsCopyFollowsItsWritesAndChangesFromOutside) {
+  TempFolder dir;
+  test::writeTournament(dir / "C.TNT", players({"A", "B", "C"}));
+  RecordFile f;
+  ASSERT_TRUE(f.open(dir / "C.TNT", kPlayerLength));
+  auto ps = readAllRecords<PlayerRecord>(f);
+  ASSERT_TRUE(writeRecord(f, 2, test::makePlayer("BB")));
+  EXPECT_EQ(lastNames(readAllRecords<PlayerRecord>(f)), (std::vector<std::string>{"A", "BB", "C"}));
+  ps = readAllRecords<PlayerRecord>(f);
+  ps[0].lastName = "AA";
+  ps[2].lastName = "CC";
+  ASSERT_TRUE(writeChangedRecords(f, ps, {true, true, true}));
+  EXPECT_EQ(lastNames(readAllRecords<PlayerRecord>(f)), (std::vector<std::string>{"AA", "BB", "CC"}));
+
+  // Records offered unchanged are not written: not a single file operation.
+  fileio::setFaultPlan({});
+  ASSERT_TRUE(writeChangedRecords(f, ps, {true, true, true}));
+  EXPECT_EQ(fileio::operationCount(), 0);
+  ps[1].lastName = "B2";
+  ASSERT_TRUE(writeChangedRecords(f, ps, {true, true, true}));
+  EXPECT_GT(fileio::operationCount(), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "C.TNT.tmp"));
+  EXPECT_EQ(lastNames(test::readTournament(dir / "C.TNT")), (std::vector<std::string>{"AA", "B2", "CC"}));
+
+  // Another copy put in place under the name, then a record added to it in place.
+  std::string error;
+  ASSERT_TRUE(writeFileAtomically(dir / "C.TNT", encodeAll(players({"X", "Y"})), error));
+  EXPECT_EQ(lastNames(readAllRecords<PlayerRecord>(f)), (std::vector<std::string>{"X", "Y"}));
+  test::writeTournament(dir / "C.TNT", players({"X", "Y", "Z"}));
+  EXPECT_EQ(lastNames(readAllRecords<PlayerRecord>(f)), (std::vector<std::string>{"X", "Y", "Z"}));
+}
+
 }  // namespace
 }  // namespace teebrook

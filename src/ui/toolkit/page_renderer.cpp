@@ -4,9 +4,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
@@ -31,14 +33,81 @@ QFont numberFont(const QFont& report) {
   return f;
 }
 
+// Characters of UTF-8 text, as columns of the page.
+int columnsOf(const std::string& utf8) {
+  return static_cast<int>(std::count_if(
+      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 int widestLine(const PrinterDocument& document) {
   int widest = 0;
   for (const PrintedPage& page : document.pages) {
-    for (const PrintedLine& line : page.lines)
-      widest = std::max(widest, static_cast<int>(QString::fromStdString(line.text()).size()));
+    for (const PrintedLine& line : page.lines) {
+      int columns = 0;
+      for (const Run& run : line.runs) columns += columnsOf(run.text);
+      widest = std::max(widest, columns);
+    }
   }
   return widest;
 }
+
+// One face of the report font, made once per document at the device's resolution. Text in this face
+// goes to the device in glyph runs of many lines: its glyphs are looked up in the face,
+// without the shaping and font matching of drawText, and blanks, which draw nothing, are left out.
+// Text the face has no glyph for, and a bold the face can only fake, go through drawText as before.
+class Face {
+ public:
+  Face(const QFont& font, QPaintDevice& device) : font_(font, &device), raw_(QRawFont::fromFont(font_)) {
+    usable_ = raw_.isValid() && (!font.bold() || raw_.weight() >= QFont::DemiBold);
+  }
+
+  // Text whose baseline starts at the point, each character pitch from the one before: every
+  // character at its own column, so no rounding adds up along the line.
+  void add(QPainter& painter, QPointF at, const QString& text, double pitch) {
+    const QList<quint32> glyphs = usable_ ? raw_.glyphIndexesForString(text) : QList<quint32>();
+    if (glyphs.size() != text.size() || glyphs.contains(0u)) {
+      draw(painter);  // what came before it first
+      painter.setFont(font_);
+      for (qsizetype from = 0; from < text.size();) {
+        if (text[from] == QLatin1Char(' ')) {
+          ++from;
+          continue;
+        }
+        qsizetype end = from;
+        while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
+        painter.drawText(at + QPointF(static_cast<double>(from) * pitch, 0), text.mid(from, end - from));
+        from = end;
+      }
+      return;
+    }
+    // Whole device pixels (a 1/1200 inch in a PDF): the page description of each glyph is shorter,
+    // and so quicker to write and to pack, and nobody sees the difference.
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      if (text[i] == QLatin1Char(' ')) continue;
+      glyphs_.push_back(glyphs[i]);
+      positions_.push_back(QPointF(std::round(at.x() + static_cast<double>(i) * pitch), at.y()));
+    }
+  }
+
+  // Draws what was added since the last time.
+  void draw(QPainter& painter) {
+    if (glyphs_.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
+    painter.drawGlyphRun(QPointF(), run);
+    glyphs_.clear();
+    positions_.clear();
+  }
+
+ private:
+  QFont font_;
+  QRawFont raw_;
+  bool usable_ = false;
+  QList<quint32> glyphs_;
+  QList<QPointF> positions_;
+};
 
 }  // namespace
 
@@ -112,6 +181,8 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
     plain.setLetterSpacing(QFont::PercentageSpacing, 100 * pitch / advance);
   QFont bold = plain;
   bold.setBold(true);
+  Face faces[] = {Face(plain, device), Face(bold, device)};
+  Face* pending = nullptr;
   const QFont number = numberFont(plain);
   painter.setFont(plain);
   const double ascent = painter.fontMetrics().ascent();
@@ -121,29 +192,27 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
     if (p > 0) device.newPage();
     const auto& lines = document.pages[static_cast<std::size_t>(p)].lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (perSheet > 0 && i > 0 && i % perSheet == 0) device.newPage();  // the next fan-fold
+      if (perSheet > 0 && i > 0 && i % perSheet == 0) {
+        if (pending) pending->draw(painter);
+        device.newPage();  // the next fan-fold
+      }
       const double position = document.firstLine + static_cast<double>(perSheet > 0 ? i % perSheet : i);
       const double baseline = g.text.top() + position * g.unit + ascent;
-      // Each word at its own column: fixed pitch keeps the columns whatever the weight, and no
+      // Each character at its own column: fixed pitch keeps the columns whatever the weight, and no
       // rounding of a label stock's spacing adds up along the line.
       qsizetype column = 0;
       for (const Run& run : lines[i].runs) {
-        painter.setFont(run.bold ? bold : plain);
         const QString text = QString::fromStdString(run.text);
-        for (qsizetype at = 0; at < text.size();) {
-          if (text[at] == QLatin1Char(' ')) {
-            ++at;
-            continue;
-          }
-          qsizetype end = at;
-          while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
-          painter.drawText(QPointF(g.text.left() + static_cast<double>(column + at) * pitch, baseline),
-                           text.mid(at, end - at));
-          at = end;
-        }
+        // The text goes out in reading order, one glyph run to each change of weight.
+        Face& face = faces[run.bold ? 1 : 0];
+        if (pending && pending != &face) pending->draw(painter);
+        pending = &face;
+        face.add(painter, QPointF(g.text.left() + static_cast<double>(column) * pitch, baseline), text,
+                 pitch);
         column += text.size();
       }
     }
+    if (pending) pending->draw(painter);
     if (setup.numberPages) {
       painter.setFont(number);
       painter.drawText(g.pageNumber, Qt::AlignHCenter | Qt::AlignBottom,

@@ -2,6 +2,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "listings/labels.h"
 #include "support/pdf_words.h"
@@ -78,6 +79,42 @@ class PageRendererTest : public QObject {
     const double unit = (line49 - line0) / 49;
     QVERIFY2(unit > 12 && unit < 13.5, qPrintable(QString::number(unit)));  // about 775 points / 60
     QVERIFY(qAbs(line0 - (10 * kPointsPerMm + 3 * unit)) < unit);           // the first line at 3 units
+  }
+
+  // Every character in its column, whatever the weight of its run and however many blanks stand
+  // before it: blanks draw nothing but still take their columns.
+  void charactersKeepTheirColumns() {
+    PrinterDocument doc;
+    doc.pages.push_back({{{{{"A", false}, {"    B", true}, {"  C      D", false}}},
+                          {{{"          ", true}, {"E F", true}}},
+                          {{{"   ", false}}},
+                          {{{"GG  ", false}, {"H", true}}}}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("columns.pdf"));
+    std::string error;
+    QVERIFY(writePdf(path.toStdString(), doc, error));
+    const auto pages = test::pdfWords(path);
+    QCOMPARE(pages.size(), std::size_t{1});
+    const struct {
+      const char* word;
+      int column, line;
+    } expected[] = {{"A", 0, 0},  {"B", 5, 0},  {"C", 8, 0},  {"D", 15, 0},
+                    {"E", 10, 1}, {"F", 12, 1}, {"GG", 0, 3}, {"H", 4, 3}};
+    QCOMPARE(pages[0].words.size(), std::size(expected) + 4);  // and "Page 1 of 1"
+    const auto find = [&](const char* word) {
+      return std::find_if(pages[0].words.begin(), pages[0].words.end(),
+                          [&](const auto& w) { return w.first == QLatin1String(word); });
+    };
+    const QRectF a = find("A")->second;
+    const double column = 12 * 0.6;  // the advance of the fixed-pitch face at 12 points
+    const double line = (find("GG")->second.top() - a.top()) / 3;
+    QVERIFY(line > 10);
+    for (const auto& e : expected) {
+      const auto it = find(e.word);
+      QVERIFY2(it != pages[0].words.end(), e.word);
+      QVERIFY2(qAbs(it->second.left() - (a.left() + e.column * column)) < 0.1, e.word);
+      QVERIFY2(qAbs(it->second.top() - (a.top() + e.line * line)) < 0.1, e.word);
+    }
   }
 
   // Label stock is laid on its own paper, without margins, centring or page numbers: three across
