@@ -152,6 +152,7 @@ bool RecordFile::imageCurrent() const {
 }
 
 void RecordFile::keepImage(bool current) {
+  ++generation_;
   imageKept_ = current && stampNow(stamp_) && stamp_.size == image_.size();
   if (!imageKept_) image_.clear();
 }

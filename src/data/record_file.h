@@ -68,6 +68,9 @@ class RecordFile {
   bool view(std::span<const std::uint8_t>& records);
   // Every byte, stray ones included, in the same way.
   bool viewImage(std::span<const std::uint8_t>& bytes);
+  // Changes whenever the kept copy does (a read of a changed file, a write): what was decoded from
+  // the copy at one generation still matches it while the generation stays the same.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   // The file on disk as fstat sees it: when none of this moved, the file holds what it held.
@@ -103,6 +106,7 @@ class RecordFile {
   std::vector<std::uint8_t> image_;
   Stamp stamp_;
   bool imageKept_ = false;
+  std::uint64_t generation_ = 0;
 };
 
 // The journal of a data file ("<file>.jnl"): the old bytes of a record being saved in place.
