@@ -371,6 +371,15 @@ bool RecordFile::writeRun(int first, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+bool RecordFile::writeMarked(std::vector<std::uint8_t>&& bytes, const std::vector<bool>& changed,
+                             std::uint64_t seen) {
+  // Unmarked records equal the kept copy's only while it is the one the bytes were made from.
+  if (std::count(changed.begin(), changed.end(), true) < 2 || !writable() || !refreshImage() ||
+      generation_ != seen || bytes.size() != image_.size())
+    return writeMarked(std::span<const std::uint8_t>(bytes), changed);
+  return replaceWith(std::move(bytes));
+}
+
 bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed) {
   auto marked = static_cast<std::size_t>(std::count(changed.begin(), changed.end(), true));
   if (marked == 0) return true;

@@ -55,6 +55,10 @@ class RecordFile {
   // Writes the records marked as changed (bytes holds records 1 on, the marked ones filled in): one
   // record through the journal, more by putting a new copy of the whole file in place.
   bool writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed);
+  // The same for bytes made from the kept copy at generation seen, with the changes put in: when
+  // the copy is still that one and the bytes cover it whole, they become the new file as they are,
+  // without a second copy of the file in memory.
+  bool writeMarked(std::vector<std::uint8_t>&& bytes, const std::vector<bool>& changed, std::uint64_t seen);
   // Puts a file of exactly these bytes in place, all or nothing.
   bool replaceAll(std::span<const std::uint8_t> bytes);
   // The same with bytes the file may keep as its copy instead of copying them.

@@ -256,6 +256,7 @@ void rebuildTotalOrders(State& s) {
 void buildIndexes(State& s, const RecordHook& hook, bool write) {
   std::span<const std::uint8_t> records;
   s.tournamentFile.view(records);
+  const std::uint64_t seen = s.tournamentFile.generation();
   const int n = static_cast<int>(records.size() / kPlayerLength);
   s.playerCount = n;
   s.nameOrder.clear();
@@ -312,7 +313,7 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
                s.decodedPlayers[k]);
     }
   }
-  s.decodedCurrent = bytes.empty() || writeMarkedRecords(s.tournamentFile, bytes, changed);
+  s.decodedCurrent = bytes.empty() || s.tournamentFile.writeMarked(std::move(bytes), changed, seen);
   s.decodedGeneration = s.tournamentFile.generation();
   if (!s.decodedCurrent) s.decodedPlayers = {};
   srtidx(s, 2);
