@@ -287,8 +287,16 @@ CopyResult takeSnapshot(State& s, std::string_view what, const std::string& tour
   if (!tournament.empty() && fs::exists(s.pathOf(tournament), ec)) files.push_back(tournament);
   std::string error;
   for (const std::string& f : files) {
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(s.pathOf(f), bytes, error) || !writeFileAtomically(partial / f, bytes, error)) {
+    // The open tournament is copied from the copy kept of it (checked against the file on disk)
+    // instead of being read again.
+    std::vector<std::uint8_t> read;
+    std::span<const std::uint8_t> bytes;
+    bool ok = f == s.tournamentPath && s.tournamentFile.isOpen() && s.tournamentFile.viewImage(bytes);
+    if (!ok) {
+      ok = readWholeFile(s.pathOf(f), read, error);
+      bytes = read;
+    }
+    if (!ok || !writeFileAtomically(partial / f, bytes, error)) {
       fs::remove_all(partial, ec);
       return CopyProblem{"The snapshot could not be made: " + error + ".", "", false};
     }

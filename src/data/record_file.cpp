@@ -152,6 +152,7 @@ bool RecordFile::imageCurrent() const {
 }
 
 void RecordFile::keepImage(bool current) {
+  ++generation_;
   imageKept_ = current && stampNow(stamp_) && stamp_.size == image_.size();
   if (!imageKept_) image_.clear();
 }
@@ -368,6 +369,15 @@ bool RecordFile::writeRun(int first, std::span<const std::uint8_t> bytes) {
   if (!replaceAll(image)) return false;
   last_ = static_cast<int>(first - 1 + records);
   return true;
+}
+
+bool RecordFile::writeMarked(std::vector<std::uint8_t>&& bytes, const std::vector<bool>& changed,
+                             std::uint64_t seen) {
+  // Unmarked records equal the kept copy's only while it is the one the bytes were made from.
+  if (std::count(changed.begin(), changed.end(), true) < 2 || !writable() || !refreshImage() ||
+      generation_ != seen || bytes.size() != image_.size())
+    return writeMarked(std::span<const std::uint8_t>(bytes), changed);
+  return replaceWith(std::move(bytes));
 }
 
 bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed) {

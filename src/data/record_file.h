@@ -55,6 +55,10 @@ class RecordFile {
   // Writes the records marked as changed (bytes holds records 1 on, the marked ones filled in): one
   // record through the journal, more by putting a new copy of the whole file in place.
   bool writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed);
+  // The same for bytes made from the kept copy at generation seen, with the changes put in: when
+  // the copy is still that one and the bytes cover it whole, they become the new file as they are,
+  // without a second copy of the file in memory.
+  bool writeMarked(std::vector<std::uint8_t>&& bytes, const std::vector<bool>& changed, std::uint64_t seen);
   // Puts a file of exactly these bytes in place, all or nothing.
   bool replaceAll(std::span<const std::uint8_t> bytes);
   // The same with bytes the file may keep as its copy instead of copying them.
@@ -68,6 +72,9 @@ class RecordFile {
   bool view(std::span<const std::uint8_t>& records);
   // Every byte, stray ones included, in the same way.
   bool viewImage(std::span<const std::uint8_t>& bytes);
+  // Changes whenever the kept copy does (a read of a changed file, a write): what was decoded from
+  // the copy at one generation still matches it while the generation stays the same.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   // The file on disk as fstat sees it: when none of this moved, the file holds what it held.
@@ -103,6 +110,7 @@ class RecordFile {
   std::vector<std::uint8_t> image_;
   Stamp stamp_;
   bool imageKept_ = false;
+  std::uint64_t generation_ = 0;
 };
 
 // The journal of a data file ("<file>.jnl"): the old bytes of a record being saved in place.

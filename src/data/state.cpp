@@ -133,7 +133,14 @@ int countPlayers(State& s) {
 }
 
 std::vector<PlayerRecord> readPlayers(State& s) {
-  return readAllRecords<PlayerRecord>(s.tournamentFile);
+  std::span<const std::uint8_t> bytes;
+  if (!s.tournamentFile.view(bytes)) return {};
+  const bool current = s.decodedCurrent && s.decodedGeneration == s.tournamentFile.generation() &&
+                       s.decodedPlayers.size() * kPlayerLength == bytes.size();
+  s.decodedCurrent = false;
+  if (current) return std::move(s.decodedPlayers);
+  s.decodedPlayers = {};
+  return decodeAll<PlayerRecord>(bytes);
 }
 
 OpenResult openTournamentFile(State& s, std::string_view name, RecordFile::Mode mode) {
@@ -249,6 +256,7 @@ void rebuildTotalOrders(State& s) {
 void buildIndexes(State& s, const RecordHook& hook, bool write) {
   std::span<const std::uint8_t> records;
   s.tournamentFile.view(records);
+  const std::uint64_t seen = s.tournamentFile.generation();
   const int n = static_cast<int>(records.size() / kPlayerLength);
   s.playerCount = n;
   s.nameOrder.clear();
@@ -257,6 +265,8 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   s.netOrder.clear();
   s.slotList.clear();
   s.slotRecords.clear();
+  s.decodedCurrent = false;
+  s.decodedPlayers.clear();
   if (n == 0) {
     s.settings.menCount = s.settings.ladiesCount = s.settings.groupCount = 0;
     if (write) writeSettings(s);
@@ -266,15 +276,16 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   s.handicapOrder.reserve(static_cast<std::size_t>(n));
   s.grossOrder.reserve(static_cast<std::size_t>(n));
   s.netOrder.reserve(static_cast<std::size_t>(n));
+  s.decodedPlayers.reserve(static_cast<std::size_t>(n));
   GroupTally groups;
   std::vector<bool> changed(static_cast<std::size_t>(n));
   // The records with their changes, copied from the file's own at the first change.
   std::vector<std::uint8_t> bytes;
   std::array<std::uint8_t, kPlayerLength> updated;
-  PlayerRecord p;
   for (int i = 1; i <= n; ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1) * kPlayerLength;
     const auto record = records.subspan(at, kPlayerLength);
+    PlayerRecord& p = s.decodedPlayers.emplace_back();
     decode(record, p);
     if (write) p.courseNumber = static_cast<Int>(s.currentCourse);
     if (hook) hook(p, i);
@@ -292,8 +303,19 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
     s.netOrder.push_back({i, p.netTotal});
     s.grossOrder.push_back({i, p.grossTotal});
   }
-  s.player = p;
-  writeMarkedRecords(s.tournamentFile, bytes, changed);
+  s.player = s.decodedPlayers.back();
+  // The kept players are those of the file as it is now: the records written are decoded again
+  // from their new bytes, so that they match what a read of the file gives.
+  if (!bytes.empty()) {
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+      if (changed[k])
+        decode(std::span<const std::uint8_t>(bytes).subspan(k * kPlayerLength, kPlayerLength),
+               s.decodedPlayers[k]);
+    }
+  }
+  s.decodedCurrent = bytes.empty() || s.tournamentFile.writeMarked(std::move(bytes), changed, seen);
+  s.decodedGeneration = s.tournamentFile.generation();
+  if (!s.decodedCurrent) s.decodedPlayers = {};
   srtidx(s, 2);
   srtidx(s, 21);
   srtidx(s, 22);

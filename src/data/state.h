@@ -3,6 +3,7 @@
 // and its sorted player indexes. Created at start-up and passed to whatever needs it.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -71,6 +72,11 @@ struct State {
   RecordFile settingsFile;
   RecordFile courseFile;
   RecordFile tournamentFile;
+  // The players as the last index build decoded them from the tournament file's kept copy, so that
+  // the command that follows takes them instead of decoding the file again.
+  std::vector<PlayerRecord> decodedPlayers;
+  std::uint64_t decodedGeneration = 0;
+  bool decodedCurrent = false;
 
   std::filesystem::path pathOf(std::string_view name) const { return dataFolder / std::string(name); }
 };
@@ -95,7 +101,8 @@ bool writePlayer(State& s, int n);
 bool readPlayerRecord(State& s, int n, PlayerRecord& p);
 // playerCount from the tournament file's length.
 int countPlayers(State& s);
-// Every player of the open tournament, in record order, read at once.
+// Every player of the open tournament, in record order, read at once. The players the index build
+// decoded are handed over when the file is unchanged since; otherwise the file is decoded.
 std::vector<PlayerRecord> readPlayers(State& s);
 
 // The key of nameOrder: the last name, then the first name; a never-written field's zero bytes are

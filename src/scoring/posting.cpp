@@ -226,7 +226,7 @@ bool upscore(State& s, const UpscoreOptions& o) {
     fb.message("The players could not be read: " + s.tournamentFile.error(), "Attention", Icon::Warning);
     return false;
   }
-  std::vector<PlayerRecord> players = decodeAll<PlayerRecord>(bytes);
+  std::vector<PlayerRecord> players = readPlayers(s);
   s.playerCount = static_cast<int>(players.size());
   if (players.empty()) {
     fb.beep();
@@ -234,17 +234,23 @@ bool upscore(State& s, const UpscoreOptions& o) {
   }
   // The reset clears a night's work: a snapshot first makes it one restore away from undone.
   if ((o.add || o.clear || o.season) && !snapshotBefore(s, "reset", s.tournamentPath)) return false;
+  // The records as the file holds them now, to tell which ones the reset changes.
+  if (!s.tournamentFile.view(bytes) || bytes.size() != players.size() * kPlayerLength) {
+    fb.message("The players could not be read: " + s.tournamentFile.error(), "Attention", Icon::Warning);
+    return false;
+  }
+  const std::uint64_t seen = s.tournamentFile.generation();
   fb.busy(true);
   const int r = nextRoundSlot(players);
   for (auto& p : players) upscorePlayer(p, r, o, s.settings, s.course);
   // One pass over the file: only records that changed are written.
-  const std::vector<std::uint8_t> after = encodeAll(players);
+  std::vector<std::uint8_t> after = encodeAll(players);
   std::vector<bool> changed(players.size());
   for (std::size_t i = 0; i < players.size(); ++i) {
     const auto at = static_cast<std::ptrdiff_t>(i * kPlayerLength);
     changed[i] = !std::equal(after.begin() + at, after.begin() + at + kPlayerLength, bytes.begin() + at);
   }
-  const bool ok = writeMarkedRecords(s.tournamentFile, after, changed);
+  const bool ok = s.tournamentFile.writeMarked(std::move(after), changed, seen);
   fb.busy(false);
   if (!ok) {
     fb.message("The players could not be written: " + s.tournamentFile.error(), "Attention", Icon::Warning);

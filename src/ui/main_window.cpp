@@ -39,16 +39,16 @@ constexpr long kColumnLeft = 600, kColumnStep = 380, kColumnWidth = 370;
 const QColor kParGreen(0, 128, 0), kHcpRed(192, 0, 0);
 
 // The player list: the arrow keys load the player they move to, as a click does.
-class PlayerList : public QListWidget {
+class PlayerList : public QListView {
  public:
-  using QListWidget::QListWidget;
-  std::function<void(QListWidgetItem*)> moved;
+  using QListView::QListView;
+  std::function<void(const QModelIndex&)> moved;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    QListWidgetItem* before = currentItem();
-    QListWidget::keyPressEvent(event);
-    if (currentItem() && currentItem() != before && moved) moved(currentItem());
+    const QPersistentModelIndex before = currentIndex();
+    QListView::keyPressEvent(event);
+    if (currentIndex().isValid() && currentIndex() != before && moved) moved(currentIndex());
   }
 };
 
@@ -181,17 +181,21 @@ void MainWindow::buildControls() {
   panels_[3] = panel(QStringLiteral("SSPanel1(3)"), QString(), 4980, 600, 3255, 285);
 
   auto* players = new PlayerList(area_);
-  players->moved = [this](QListWidgetItem* item) { playerChosen(item, false); };
+  players->moved = [this](const QModelIndex& index) { playerChosen(index, false); };
   list_ = players;
   list_->setObjectName(QStringLiteral("List1"));
+  players_ = new PlayerListModel(list_);
+  list_->setModel(players_);
+  // Every row is one line of the same font: the view lays out 32,767 rows without asking each.
+  list_->setUniformItemSizes(true);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const QFont fixed = listFont();
   list_->setFont(fixed);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   placeTwips(list_, 60, 960, 3555, 1860);
-  connect(list_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { playerChosen(item, true); });
-  connect(list_, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { playerChosen(item, true); });
+  connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { playerChosen(index, true); });
+  connect(list_, &QListView::activated, this,
+          [this](const QModelIndex& index) { playerChosen(index, true); });
 
   auto* heading = new QLabel(QStringLiteral("          Player                       Flt   Hcp"), area_);
   heading->setObjectName(QStringLiteral("Label1"));
@@ -391,7 +395,7 @@ void MainWindow::activateForm() {
   entry_.entryRec = 0;
   showEntry();
   state_.platform.feedback.busy(true);
-  list_->clear();
+  players_->clear();
   if (state_.tntLoaded) {
     list_->setFocus();
   } else if (auto* first = firstStart_->findChild<QPushButton*>(state_.courseFile.count() > 0
@@ -399,14 +403,7 @@ void MainWindow::activateForm() {
                                                                     : QStringLiteral("firstCourse"))) {
     first->setFocus();
   }
-  if (state_.tntLoaded) {
-    // The whole league in one insertion: one model change instead of one per player.
-    const std::vector<std::string> entries = mainListEntries(state_);
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::string& e : entries) items.append(qs(e));
-    list_->addItems(items);
-  }
+  if (state_.tntLoaded) players_->setEntries(mainListEntries(state_));
   state_.platform.feedback.busy(false);
   entry_.scoreDirty = false;
 }
@@ -449,7 +446,7 @@ void MainWindow::runCommand(MainCommand command) {
       if (!adpl_) {
         adpl_ = std::make_unique<RosterWindow>(state_, resizer_);
         connect(adpl_->frame(), &WindowFrame::closed, this, [this] { show(); });
-        connect(adpl_.get(), &RosterWindow::playersDeleted, this, [this] { list_->clear(); });
+        connect(adpl_.get(), &RosterWindow::playersDeleted, this, [this] { players_->clear(); });
       }
       adpl_->open(tag_);
       hide();
@@ -580,9 +577,9 @@ void MainWindow::applyAction(const ScoreEntry::Action& a) {
   }
 }
 
-void MainWindow::playerChosen(QListWidgetItem* item, bool toScores) {
-  if (!item) return;
-  const int record = entryRecord(item->text().toStdString());
+void MainWindow::playerChosen(const QModelIndex& index, bool toScores) {
+  if (!index.isValid()) return;
+  const int record = entryRecord(players_->entry(index));
   entry_.selectPlayer(record);
   tag_ = numtext(static_cast<long long>(record));
   showEntry();

@@ -2,7 +2,7 @@
 // The main window `scor`: the score entry screen, home of every command.
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QToolButton>
@@ -13,6 +13,7 @@
 #include "data/state.h"
 #include "scoring/score_entry.h"
 #include "ui/main_commands.h"
+#include "ui/player_list_model.h"
 #include "ui/toolkit/resizer.h"
 #include "ui/toolkit/status_line.h"
 #include "ui/toolkit/window_frame.h"
@@ -92,7 +93,7 @@ class MainWindow : public QMainWindow {
   void focusHole(int h);
   // A player chosen in the list: by a click or Enter the focus goes to the first hole, by the arrow
   // keys it stays in the list.
-  void playerChosen(QListWidgetItem* item, bool toScores);
+  void playerChosen(const QModelIndex& index, bool toScores);
   bool leaveScoreEntry();
   void holeEdited(int h, const QString& text);
   void save();
@@ -108,7 +109,8 @@ class MainWindow : public QMainWindow {
   bool shutDown_ = false;
 
   QWidget* area_;
-  QListWidget* list_;
+  QListView* list_;
+  PlayerListModel* players_;
   std::array<QLabel*, 7> panels_{};  // SSPanel1(0..6)
   std::array<QLabel*, 19> headings_{};
   std::array<QLabel*, 19> labels_{};

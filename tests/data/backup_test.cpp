@@ -167,6 +167,21 @@ TEST_F(BackupTest, ASnapshotBeforeAResetRestoresToTheByte) {
   EXPECT_EQ(listSnapshots(run.state).size(), 2u);
 }
 
+// The open tournament is copied from the copy the program keeps of it: the snapshot must still hold
+// the file byte for byte, stray bytes included, after another program has rewritten it.
+TEST_F(BackupTest, ASnapshotHoldsTheOpenTournamentAsItIsOnDisk) {
+  ASSERT_EQ(readPlayers(run.state).size(), 2u);  // the file is now kept in memory
+  std::vector<std::uint8_t> other = test::readBytes(run.folder / "TEST.TNT");
+  other[5] ^= 0x20;
+  other.insert(other.end(), {1, 2, 3});
+  test::writeBytes(run.folder / "TEST.TNT", other);
+  std::string name;
+  ASSERT_FALSE(takeSnapshot(run.state, "check", "TEST.TNT", &name));
+  const std::vector<Snapshot> snaps = listSnapshots(run.state);
+  ASSERT_EQ(snaps.size(), 1u);
+  EXPECT_EQ(test::readBytes(snaps[0].folder / "TEST.TNT"), other);
+}
+
 TEST_F(BackupTest, TheNewestTwentySnapshotsAreKept) {
   const int seconds[] = {5,  5,  5,  6,  7,  8,  9,  10, 11,   12,   13,
                          14, 15, 16, 17, 18, 19, 20, 21, 3661, 3661, 86399};

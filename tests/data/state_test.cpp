@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "data/file_io.h"
 #include "data/utilities.h"
@@ -141,6 +142,60 @@ TEST(Bldidx, StampsTheCourseAndBuildsEveryIndex) {
   EXPECT_EQ(s.menCount, 2);
   EXPECT_EQ(s.ladiesCount, 2);
   EXPECT_EQ(s.groupCount, 2);
+}
+
+// The players the index build decoded are handed to the next readPlayers only while the file
+// still holds them: every change in between must show.
+TEST(Bldidx, ReadPlayersAfterTheBuildSeesEveryChange) {
+  const struct {
+    const char* what;
+    std::function<void(test::Started&)> change;
+    std::vector<std::string> lastNames;
+  } cases[] = {
+      {"nothing", [](test::Started&) {}, {"SMITH", "ADAMS", "JONES"}},
+      {"one record saved",
+       [](test::Started& run) {
+         run.state.player = makePlayer("BAKER");
+         writePlayer(run.state, 2);
+       },
+       {"SMITH", "BAKER", "JONES"}},
+      {"a player added",
+       [](test::Started& run) {
+         run.state.player = makePlayer("KING");
+         writePlayer(run.state, 4);
+       },
+       {"SMITH", "ADAMS", "JONES", "KING"}},
+      {"the file written by another program",
+       [](test::Started& run) {
+         test::writeTournament(run.folder / "TEST.TNT", {makePlayer("WEST"), makePlayer("EAST")});
+       },
+       {"WEST", "EAST"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Started run;
+    run.openTournament({makePlayer("SMITH"), makePlayer("ADAMS"), makePlayer("JONES")});
+    run.state.currentCourse = 3;
+    loadIndexes(run.state);
+    c.change(run);
+    for (int pass = 0; pass < 2; ++pass) {  // the second read decodes the file again
+      std::vector<std::string> names;
+      for (const auto& p : readPlayers(run.state)) names.push_back(p.lastName.trimmed());
+      EXPECT_EQ(names, c.lastNames);
+    }
+  }
+  // A build that writes: the players handed over are those now in the file.
+  Started run;
+  run.openTournament({makePlayer("SMITH"), makePlayer("ADAMS")});
+  run.state.currentCourse = 3;
+  bldidx(run.state, [](PlayerRecord& p, int record) { p.putts = static_cast<Int>(record * 10); });
+  const auto players = readPlayers(run.state);
+  const auto onDisk = test::readTournament(run.folder / "TEST.TNT");
+  ASSERT_EQ(players.size(), onDisk.size());
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    EXPECT_EQ(players[i].putts, onDisk[i].putts);
+    EXPECT_EQ(players[i].courseNumber, 3);
+  }
 }
 
 TEST(Bldidx, EmptyTournamentClearsTheCounts) {

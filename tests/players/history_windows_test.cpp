@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -59,8 +60,8 @@ class HistoryWindowsTest : public QObject {
     MainWindow main(run.state, resizer);
     main.show();
     // Score entry shows SMITH: after the edit his working record carries the new history.
-    auto* list = child<QListWidget>(&main, "List1");
-    emit list->itemClicked(list->item(1));
+    auto* list = child<QListView>(&main, "List1");
+    emit list->clicked(list->model()->index(1, 0));
     QCOMPARE(main.entry().entryRec, 2);
     child<QAction>(&main, "dishn")->trigger();
     QCOMPARE(main.tag(), std::string("HAN"));
@@ -125,8 +126,8 @@ class HistoryWindowsTest : public QObject {
     main.show();
     child<QAction>(&main, "diss")->trigger();
     QCOMPARE(run.fakes.feedback.messages.back().text, std::string("Select a Player"));
-    auto* list = child<QListWidget>(&main, "List1");
-    emit list->itemClicked(list->item(0));
+    auto* list = child<QListView>(&main, "List1");
+    emit list->clicked(list->model()->index(0, 0));
     child<QAction>(&main, "diss")->trigger();
     GraphWindow* w = main.graphWindow();
     QVERIFY(w && w->isVisible());

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -33,8 +34,8 @@ class StatisticsWindowTest : public QObject {
     QCOMPARE(run.fakes.feedback.beeps, 1);
     QVERIFY(!main.statisticsWindow());
 
-    auto* list = child<QListWidget>(&main, "List1");
-    emit list->itemClicked(list->item(0));
+    auto* list = child<QListView>(&main, "List1");
+    emit list->clicked(list->model()->index(0, 0));
     child<QPushButton>(&main, "cmd11")->click();
     StatisticsWindow* w = main.statisticsWindow();
     QVERIFY(w && w->isVisible());

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -70,7 +71,7 @@ class BackupWindowTest : public QObject {
     writePlayer(run.state, 2);
     bldidx(run.state);
     main.activateForm();
-    QCOMPARE(child<QListWidget>(&main, "List1")->count(), 2);
+    QCOMPARE(child<QListView>(&main, "List1")->model()->rowCount(), 2);
     child<QAction>(&main, "restf")->trigger();
     QCOMPARE(w->windowTitle(), QStringLiteral("Restore Files"));
     QCOMPARE(copy->text(), QStringLiteral("Restore"));
@@ -85,7 +86,7 @@ class BackupWindowTest : public QObject {
     copy->click();
     QCOMPARE(test::readBytes(run.folder / "TEST.TNT"), scored);
     QCOMPARE(run.fakes.feedback.messages.back().text, std::string("Done!"));
-    QCOMPARE(child<QListWidget>(&main, "List1")->count(),
+    QCOMPARE(child<QListView>(&main, "List1")->model()->rowCount(),
              1);                      // the main list shows the restored players at once
     QCOMPARE(snapshots->count(), 2);  // the restore's own snapshot is on top
     QVERIFY(snapshots->item(0)->text().endsWith(QStringLiteral("restore  TEST.TNT")));

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -138,18 +139,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("SSPanel1(2)"))->text(), QStringLiteral("Golfleag.tnt"));
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("SSPanel1(3)"))->text(),
              QStringLiteral("Oak Hills Blue Tees"));
-    auto* list = w.findChild<QListWidget*>(QStringLiteral("List1"));
-    QCOMPARE(list->count(), 2);
-    QVERIFY(list->item(0)->text().startsWith(QStringLiteral("JONES AL")));
+    auto* list = w.findChild<QListView*>(QStringLiteral("List1"));
+    QCOMPARE(list->model()->rowCount(), 2);
+    QVERIFY(list->model()->index(0, 0).data().toString().startsWith(QStringLiteral("JONES AL")));
 
     // A hole box clicked before a player is chosen.
     auto* hole1 = w.findChild<QLineEdit*>(QStringLiteral("text2(0)"));
     QTest::mouseClick(hole1, Qt::LeftButton);
     QCOMPARE(run.fakes.feedback.messages.back().text, std::string("Select a Player"));
 
-    QListWidgetItem* smith = list->item(1);
-    list->setCurrentItem(smith);
-    emit list->itemClicked(smith);
+    const QModelIndex smith = list->model()->index(1, 0);
+    list->setCurrentIndex(smith);
+    emit list->clicked(smith);
     QCOMPARE(w.tag(), std::string(" 1"));
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("SSPanel1(6)"))->text(), QStringLiteral("18"));
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label3(18)"))->text(), QStringLiteral("72"));
@@ -190,8 +191,8 @@ class MainWindowTest : public QObject {
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* list = w.findChild<QListWidget*>(QStringLiteral("List1"));
-    emit list->itemClicked(list->item(0));
+    auto* list = w.findChild<QListView*>(QStringLiteral("List1"));
+    emit list->clicked(list->model()->index(0, 0));
     for (int h : {0, 1, 2, 3}) {
       QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("text2(%1)").arg(h)), QStringLiteral("4"));
     }
@@ -241,10 +242,10 @@ class MainWindowTest : public QObject {
     w.show();
     QVERIFY(test::activate(&w));
     QCOMPARE(w.windowTitle(), QStringLiteral("Teebrook - Score Entry \u2014 LEAGUE.TNT"));
-    auto* list = w.findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list = w.findChild<QListView*>(QStringLiteral("List1"));
     QVERIFY(list->hasFocus());
     auto* name = w.findChild<QLabel*>(QStringLiteral("SSPanel1(4)"));
-    list->setCurrentRow(0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_Down);
     QVERIFY(name->text().startsWith(QStringLiteral("SMITH")));
     QTest::keyClick(list, Qt::Key_Up);
@@ -269,7 +270,7 @@ class MainWindowTest : public QObject {
     w.show();
     auto* panel = w.findChild<QFrame*>(QStringLiteral("firstStart"));
     QVERIFY(panel->isVisible());
-    QVERIFY(!w.findChild<QListWidget*>(QStringLiteral("List1"))->isVisible());
+    QVERIFY(!w.findChild<QListView*>(QStringLiteral("List1"))->isVisible());
     QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("firstTournament"))->isEnabled());
     QVERIFY(w.findChild<QLabel*>(QStringLiteral("Panel3D5"))
                 ->text()
@@ -318,8 +319,8 @@ class MainWindowTest : public QObject {
       MainWindow w(run.state, resizer);
       w.show();
       QVERIFY(test::activate(&w));
-      auto* list = w.findChild<QListWidget*>(QStringLiteral("List1"));
-      emit list->itemClicked(list->item(0));
+      auto* list = w.findChild<QListView*>(QStringLiteral("List1"));
+      emit list->clicked(list->model()->index(0, 0));
       for (int h = 0; h < 9; ++h) QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
       run.fakes.feedback.answers = {answer};
       w.findChild<QAction*>(QStringLiteral("endit"))->trigger();
