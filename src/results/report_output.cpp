@@ -12,7 +12,7 @@ namespace teebrook {
 void PagePrinter::prnopen() {
   doc_ = PrinterDocument{};
   doc_.pages.emplace_back();
-  current_.runs.clear();
+  used_ = 0;
   open_ = true;
   bold_ = false;
   position_ = kFirstLine;
@@ -30,11 +30,13 @@ void PagePrinter::text(std::string_view utf8) {
 
 void PagePrinter::append(std::string_view utf8, int columns) {
   if (utf8.empty()) return;
-  auto& runs = current_.runs;
-  if (!runs.empty() && runs.back().bold == bold_) {
-    runs.back().text += utf8;
+  if (used_ > 0 && current_[used_ - 1].bold == bold_) {
+    current_[used_ - 1].text += utf8;
   } else {
-    runs.push_back({std::string(utf8), bold_});
+    if (used_ == current_.size()) current_.emplace_back();
+    current_[used_].text.assign(utf8);
+    current_[used_].bold = bold_;
+    ++used_;
   }
   column_ += columns;
 }
@@ -58,19 +60,18 @@ void PagePrinter::endLine() {
     doc_.pages.emplace_back();
     position_ = kFirstLine;
   }
-  // The line is built in a buffer that keeps its capacity and goes into the document sized to
-  // fit: one allocation per line for its runs.
-  auto& runs = current_.runs;
-  doc_.pages.back().lines.push_back(
-      PrintedLine{{std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end())}});
-  runs.clear();
+  // The line is built in buffers that keep their capacity and is copied into the document sized
+  // to fit, so a line costs no more allocations than it has runs.
+  const auto runs = current_.begin();
+  doc_.pages.back().lines.push_back(PrintedLine{{runs, runs + static_cast<std::ptrdiff_t>(used_)}});
+  used_ = 0;
   column_ = 1;
   ++position_;
 }
 
 PrinterDocument PagePrinter::release() {
   open_ = false;
-  current_.runs.clear();
+  used_ = 0;
   PrinterDocument d = std::move(doc_);
   doc_ = PrinterDocument{};
   return d;
@@ -102,7 +103,7 @@ void PagePrinter::newPage(int position) {
 }
 
 void PagePrinter::finish() {
-  if (!current_.runs.empty()) endLine();
+  if (used_ > 0) endLine();
 }
 
 void GridModel::setgrid(int playerCount, Mode mode) {

@@ -46,7 +46,10 @@ class PagePrinter {
   void append(std::string_view utf8, int columns);
 
   PrinterDocument doc_;
-  PrintedLine current_;
+  // The runs of the line being built: the first `used_`, the others kept with their capacity for
+  // the next lines.
+  std::vector<Run> current_;
+  std::size_t used_ = 0;
   bool open_ = false;
   bool bold_ = false;
   int position_ = kFirstLine;
