@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/platform.h"
@@ -123,6 +124,11 @@ class CliChannel final : public ReportChannel {
   void gridcell(int, int) override {}
   bool print(const PrinterDocument& document) override {
     document_ = document;
+    printed_ = true;
+    return true;
+  }
+  bool printOwned(PrinterDocument& document) override {
+    document_ = std::move(document);
     printed_ = true;
     return true;
   }

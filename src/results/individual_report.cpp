@@ -88,11 +88,15 @@ void gridRow(Report& out, const Competition& c, const PlayerRecord& p, int place
 // The totals at the end of a score line: back nine, gross, handicap and net.
 void totals(Report& out, const Competition& c, const PlayerRecord& p, int f9) {
   out.prnbold(true);
-  out.text(numtext(rounded(p.grossTotal - f9)) + " " + fmtint(rounded(p.grossTotal), 3) + " ");
+  out.text(numtext(rounded(p.grossTotal - f9)));
+  out.text(" ");
+  out.text(fmtint(rounded(p.grossTotal), 3));
+  out.text(" ");
   out.prnbold(false);
   out.text(fmtint(c.handicap(p), 2));
   out.prnbold(true);
-  out.text(" " + fmtint(rounded(c.net(p)), 3));
+  out.text(" ");
+  out.text(fmtint(rounded(c.net(p)), 3));
   out.endLine();
   out.prnbold(false);
 }
@@ -100,11 +104,15 @@ void totals(Report& out, const Competition& c, const PlayerRecord& p, int f9) {
 void stdLines(Report& out, const Competition& c, const PlayerRecord& p, bool netSort, int place,
               int highlight) {
   out.prnbold(true);
-  out.text(" " + fmtint(place, netSort ? 7 : 3));
+  out.text(" ");
+  out.text(fmtint(place, netSort ? 7 : 3));
   out.tab(11);
-  out.text(p.lastName.rightTrimmed() + " " + p.firstName.rightTrimmed());
+  out.text(p.lastName.rightTrimmed());
+  out.text(" ");
+  out.text(p.firstName.rightTrimmed());
   out.prnbold(false);
-  out.text(" " + p.homeCourse.trimmed());
+  out.text(" ");
+  out.text(p.homeCourse.trimmed());
   out.tab(66);
   out.text(reductionText(c, p));
   out.endLine();
@@ -112,7 +120,7 @@ void stdLines(Report& out, const Competition& c, const PlayerRecord& p, bool net
 
   const int f9 = frontNine(p);
   const auto& compared = netSort ? p.netHoleScores : p.holeScores;
-  out.text(std::string(8, ' '));
+  out.text("        ");
   for (std::size_t h = 0; h < 18; ++h) {
     const bool marked = highlight > 0 && compared[h] == highlight;
     if (marked) out.prnbold(true);

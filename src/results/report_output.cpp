@@ -12,32 +12,45 @@ namespace teebrook {
 void PagePrinter::prnopen() {
   doc_ = PrinterDocument{};
   doc_.pages.emplace_back();
-  current_ = PrintedLine{};
+  used_ = 0;
   open_ = true;
   bold_ = false;
   position_ = kFirstLine;
   column_ = 1;
 }
 
-void PagePrinter::text(const std::string& utf8) {
-  if (utf8.empty()) return;
-  auto& runs = current_.runs;
-  if (!runs.empty() && runs.back().bold == bold_) {
-    runs.back().text += utf8;
-  } else {
-    runs.push_back({utf8, bold_});
-  }
+void PagePrinter::text(std::string_view utf8) {
   // Columns count characters, not bytes.
+  int columns = 0;
   for (unsigned char c : utf8) {
-    if ((c & 0xC0) != 0x80) ++column_;
+    if ((c & 0xC0) != 0x80) ++columns;
   }
+  append(utf8, columns);
+}
+
+void PagePrinter::append(std::string_view utf8, int columns) {
+  if (utf8.empty()) return;
+  if (used_ > 0 && current_[used_ - 1].bold == bold_) {
+    current_[used_ - 1].text += utf8;
+  } else {
+    if (used_ == current_.size()) current_.emplace_back();
+    current_[used_].text.assign(utf8);
+    current_[used_].bold = bold_;
+    ++used_;
+  }
+  column_ += columns;
 }
 
 void PagePrinter::tab(int column) {
   if (column_ > column) {
     endLine();
   }
-  if (column_ < column) text(std::string(static_cast<std::size_t>(column - column_), ' '));
+  static constexpr std::string_view kSpaces =
+      "                                                                ";
+  while (column_ < column) {
+    const int n = std::min(column - column_, static_cast<int>(kSpaces.size()));
+    append(kSpaces.substr(0, static_cast<std::size_t>(n)), n);
+  }
 }
 
 void PagePrinter::endLine() {
@@ -47,10 +60,21 @@ void PagePrinter::endLine() {
     doc_.pages.emplace_back();
     position_ = kFirstLine;
   }
-  doc_.pages.back().lines.push_back(std::move(current_));
-  current_ = PrintedLine{};
+  // The line is built in buffers that keep their capacity and is copied into the document sized
+  // to fit, so a line costs no more allocations than it has runs.
+  const auto runs = current_.begin();
+  doc_.pages.back().lines.push_back(PrintedLine{{runs, runs + static_cast<std::ptrdiff_t>(used_)}});
+  used_ = 0;
   column_ = 1;
   ++position_;
+}
+
+PrinterDocument PagePrinter::release() {
+  open_ = false;
+  used_ = 0;
+  PrinterDocument d = std::move(doc_);
+  doc_ = PrinterDocument{};
+  return d;
 }
 
 void PagePrinter::pagechk(int bottom, const std::string& header1, const std::string& header2) {
@@ -79,7 +103,7 @@ void PagePrinter::newPage(int position) {
 }
 
 void PagePrinter::finish() {
-  if (!current_.runs.empty()) endLine();
+  if (used_ > 0) endLine();
 }
 
 void GridModel::setgrid(int playerCount, Mode mode) {
@@ -162,15 +186,27 @@ void Report::gridcell(int row, int column, const std::string& text) {
 
 void Report::prnclose() {
   printer_.finish();  // a line still open ends with the document
-  printDocument(s_, channel_, printer_.document());
+  printDocument(s_, channel_, printer_.release());
 }
 
-bool printDocument(State& s, ReportChannel& channel, const PrinterDocument& document) {
-  while (!channel.print(document)) {
+namespace {
+// Tries the printer until it takes the document, asking " Check Printer! " after each failure.
+template <typename Print>
+bool untilPrinted(State& s, Print print) {
+  while (!print()) {
     if (s.platform.feedback.ask("", " Check Printer! ", Buttons::OkCancel, Icon::None) != Answer::Ok)
       return false;
   }
   return true;
+}
+}  // namespace
+
+bool printDocument(State& s, ReportChannel& channel, const PrinterDocument& document) {
+  return untilPrinted(s, [&] { return channel.print(document); });
+}
+
+bool printDocument(State& s, ReportChannel& channel, PrinterDocument&& document) {
+  return untilPrinted(s, [&] { return channel.printOwned(document); });
 }
 
 void Report::titleBlock(const std::string& subtitle, const std::string& h1, const std::string& h2,

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/printed_document.h"
@@ -23,7 +24,7 @@ class PagePrinter {
   bool bold() const { return bold_; }
   // Items of the current line: text, or a tab to column n (from 1) that continues on a new line at
   // column n when the line is past it already.
-  void text(const std::string& utf8);
+  void text(std::string_view utf8);
   void tab(int column);
   void endLine();
   // A new page when the position is at or below the bottom: one empty line, then the two header
@@ -38,10 +39,17 @@ class PagePrinter {
   void finish();
   int position() const { return position_; }
   const PrinterDocument& document() const { return doc_; }
+  // Hands the document over, leaving the printer closed.
+  PrinterDocument release();
 
  private:
+  void append(std::string_view utf8, int columns);
+
   PrinterDocument doc_;
-  PrintedLine current_;
+  // The runs of the line being built: the first `used_`, the others kept with their capacity for
+  // the next lines.
+  std::vector<Run> current_;
+  std::size_t used_ = 0;
   bool open_ = false;
   bool bold_ = false;
   int position_ = kFirstLine;
@@ -82,6 +90,9 @@ class ReportChannel {
   // The finished document goes to the printer; false when the printer failed (the user is asked
   // " Check Printer! " and it is tried again, or the report ends on Cancel).
   virtual bool print(const PrinterDocument& document) = 0;
+  // The same for a document the report no longer needs: a channel that keeps it may take its
+  // contents instead of copying them, but only when it returns true.
+  virtual bool printOwned(PrinterDocument& document) { return print(document); }
 };
 
 // One run of a report: the channel fixed at its start, and the operations the reports call.
@@ -101,11 +112,11 @@ class Report {
 
   void prnopen() { printer_.prnopen(); }
   void prnbold(bool on) { printer_.prnbold(on); }
-  void text(const std::string& t) { printer_.text(t); }
+  void text(std::string_view t) { printer_.text(t); }
   void tab(int column) { printer_.tab(column); }
   void endLine() { printer_.endLine(); }
   // A whole line of plain text.
-  void prnline(const std::string& t) {
+  void prnline(std::string_view t) {
     printer_.text(t);
     printer_.endLine();
   }
@@ -136,6 +147,8 @@ class Report {
 // Sends a finished document to the printer, asking " Check Printer! " while the printer fails;
 // false when the user gave up.
 bool printDocument(State& s, ReportChannel& channel, const PrinterDocument& document);
+// The same for a document nobody needs afterwards; the channel may keep it without a copy.
+bool printDocument(State& s, ReportChannel& channel, PrinterDocument&& document);
 
 // The flight choice of the results window, read from the shown text of its flight panel.
 struct FlightChoice {
