@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/ansi.h"
-#include "data/utilities.h"
 #include "data/playing_groups.h"
+#include "data/utilities.h"
 #include "results/scoring_methods.h"
 
 namespace teebrook {

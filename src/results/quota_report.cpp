@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/utilities.h"
 #include "data/playing_groups.h"
+#include "data/utilities.h"
 #include "scoring/net_scores.h"
 
 namespace teebrook {
