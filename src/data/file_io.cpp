@@ -1,9 +1,11 @@
 #include "data/file_io.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -332,27 +334,106 @@ bool remove(const fs::path& path, std::string& error) {
 }
 
 bool replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
-  fs::path temp = path;
-  temp += ".tmp";
-  File f;
+  Replacement r(path);
+  if (r.append(bytes) && r.commit()) return true;
+  error = r.error();
+  return false;
+}
+
+Replacement::Replacement(const fs::path& path) : path_(path), temp_(path) {
+  temp_ += ".tmp";
   std::string why;
-  bool ok = openFile(temp, kReadWrite | kCreate | kTruncate, f, why);
-  if (ok && !bytes.empty()) ok = writeAt(f, 0, bytes, why);
-  if (ok) ok = sync(f, why);
-  f.close();
-  if (ok) ok = rename(temp, path, why);
-  if (!ok) {
-    error = "cannot write " + describe(path) + " (" + why + ")";
-    std::string ignored;
-    remove(temp, ignored);
-    return false;
+  if (!openFile(temp_, kReadWrite | kCreate | kTruncate, file_, why)) fail(why);
+}
+
+Replacement::~Replacement() {
+  if (committed_) return;
+  file_.close();
+  std::string ignored;
+  remove(temp_, ignored);
+}
+
+bool Replacement::fail(const std::string& why) {
+  if (ok_) error_ = "cannot write " + describe(path_) + " (" + why + ")";
+  ok_ = false;
+  return false;
+}
+
+bool Replacement::flush() {
+  if (!ok_ || pending_.empty()) return ok_;
+  std::string why;
+  if (!writeAt(file_, written_, pending_, why)) return fail(why);
+  written_ += pending_.size();
+  pending_.clear();
+  return true;
+}
+
+bool Replacement::append(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kGather = 1 << 20;
+  if (!ok_) return false;
+  if (pending_.size() + bytes.size() <= kGather) {
+    if (pending_.capacity() == 0) pending_.reserve(kGather);
+    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    return true;
   }
+  if (!flush()) return false;
+  if (bytes.size() < kGather) return append(bytes);
+  std::string why;
+  if (!writeAt(file_, written_, bytes, why)) return fail(why);
+  written_ += bytes.size();
+  return true;
+}
+
+bool Replacement::commit() {
+  if (!flush()) return false;
+  std::string why;
+  if (!sync(file_, why)) return fail(why);
+  file_.close();
+  if (!rename(temp_, path_, why)) return fail(why);
+  committed_ = true;
   // The new name is in place; syncing the folder makes it last through a power cut.
-  if (!syncFolder(path.parent_path(), why)) {
-    error = why;
+  if (!syncFolder(path_.parent_path(), why)) {
+    error_ = why;
     return false;
   }
   return true;
+}
+
+Mapping& Mapping::operator=(Mapping&& o) noexcept {
+  if (this != &o) {
+    unmap();
+    data_ = o.data_;
+    size_ = o.size_;
+    o.data_ = nullptr;
+    o.size_ = 0;
+  }
+  return *this;
+}
+
+bool Mapping::map(const File& f, std::uint64_t size, std::string& error) {
+  unmap();
+  if (size == 0) return true;
+  void* at = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_SHARED, f.fd(), 0);
+  if (at == MAP_FAILED) {
+    error = "cannot read " + fdName(f) + ": " + std::strerror(errno);
+    return false;
+  }
+  data_ = static_cast<const std::uint8_t*>(at);
+  size_ = static_cast<std::size_t>(size);
+  return true;
+}
+
+void Mapping::unmap() {
+  if (data_) ::munmap(const_cast<std::uint8_t*>(data_), size_);
+  data_ = nullptr;
+  size_ = 0;
+}
+
+void Mapping::letGo(std::size_t from, std::size_t to) {
+  static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  from = (from + page - 1) / page * page;
+  to = std::min(to, size_) / page * page;
+  if (data_ && from < to) ::madvise(const_cast<std::uint8_t*>(data_) + from, to - from, MADV_DONTNEED);
 }
 
 bool writeStream(const fs::path& path, std::span<const std::uint8_t> bytes, std::string& error) {

@@ -65,6 +65,60 @@ bool remove(const std::filesystem::path& path, std::string& error);
 // and syncs the folder: the file is either wholly old or wholly new, whenever the program stops.
 bool replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
 
+// The same, with the new file's bytes given piece by piece: a large file is rebuilt without a copy
+// of it in memory. Pieces are gathered into writes of about a megabyte; a large piece is written
+// as it is. Without commit() the temporary file goes again.
+class Replacement {
+ public:
+  explicit Replacement(const std::filesystem::path& path);
+  ~Replacement();
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+
+  // Appends bytes to the new file; false (with the reason in error()) once anything failed.
+  bool append(std::span<const std::uint8_t> bytes);
+  // Writes what is gathered, syncs, renames into place and syncs the folder.
+  bool commit();
+  const std::string& error() const { return error_; }
+
+ private:
+  bool flush();
+  bool fail(const std::string& why);
+
+  std::filesystem::path path_, temp_;
+  File file_;
+  std::vector<std::uint8_t> pending_;
+  std::uint64_t written_ = 0;
+  bool ok_ = true;
+  bool committed_ = false;
+  std::string error_;
+};
+
+// A file's bytes mapped read-only into memory, as the file holds them: changes written to the file
+// show through. Pages are read as they are touched and can be let go of again, so a large file
+// costs memory only for the part in use.
+class Mapping {
+ public:
+  Mapping() = default;
+  ~Mapping() { unmap(); }
+  Mapping(Mapping&& o) noexcept : data_(o.data_), size_(o.size_) { o.data_ = nullptr, o.size_ = 0; }
+  Mapping& operator=(Mapping&& o) noexcept;
+  Mapping(const Mapping&) = delete;
+  Mapping& operator=(const Mapping&) = delete;
+
+  // Maps the first size bytes of the file (size 0 maps nothing and succeeds).
+  bool map(const File& f, std::uint64_t size, std::string& error);
+  void unmap();
+  std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
+  std::size_t size() const { return size_; }
+  // The whole pages within [from, to) leave memory; they are read again if touched again.
+  void letGo(std::size_t from, std::size_t to);
+
+ private:
+  const std::uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // The first operation that failed since clearFailures(), whoever asked for it: a command that
 // passed over a failed write must still not end in success.
 void clearFailures();

@@ -153,8 +153,9 @@ bool RecordFile::imageCurrent() const {
 
 void RecordFile::keepImage(bool current) {
   ++generation_;
+  // The mapping shows what was written in place; a file that grew or shrank is mapped afresh.
   imageKept_ = current && stampNow(stamp_) && stamp_.size == image_.size();
-  if (!imageKept_) image_.clear();
+  if (!imageKept_) image_.unmap();
 }
 
 bool RecordFile::reopenIfReplaced() {
@@ -213,7 +214,8 @@ bool RecordFile::refreshImage() {
   if (!isOpen() || !reopenIfReplaced()) return false;
   if (imageCurrent()) return true;
   std::string why;
-  if (!fileio::readWhole(file_, image_, why)) {
+  std::uint64_t size = 0;
+  if (!fileio::sizeOf(file_, size, why) || !image_.map(file_, size, why)) {
     keepImage(false);
     return fail(why);
   }
@@ -224,14 +226,14 @@ bool RecordFile::refreshImage() {
 bool RecordFile::readImage(std::vector<std::uint8_t>& out) {
   out.clear();
   if (!refreshImage()) return false;
-  out.assign(image_.begin(), image_.end());
+  out.assign(image_.bytes().begin(), image_.bytes().end());
   return true;
 }
 
 bool RecordFile::viewImage(std::span<const std::uint8_t>& bytes) {
   bytes = {};
   if (!refreshImage()) return false;
-  bytes = image_;
+  bytes = image_.bytes();
   return true;
 }
 
@@ -239,7 +241,7 @@ bool RecordFile::view(std::span<const std::uint8_t>& records) {
   records = {};
   if (!refreshImage()) return false;
   const std::size_t whole = std::min(image_.size() / length_, static_cast<std::size_t>(kMaxPlayers));
-  records = std::span<const std::uint8_t>(image_).first(whole * length_);
+  records = image_.bytes().first(whole * length_);
   last_ = static_cast<int>(whole);
   return true;
 }
@@ -312,34 +314,32 @@ bool RecordFile::write(int n, std::span<const std::uint8_t> in) {
     keepImage(false);
     return false;
   }
-  if (kept) {
-    if (image_.size() < offset + length_) image_.resize(static_cast<std::size_t>(offset + length_));
-    std::copy(in.begin(), in.end(), image_.begin() + static_cast<std::ptrdiff_t>(offset));
-  }
   keepImage(kept);
   last_ = n;
   return true;
 }
 
 bool RecordFile::replaceAll(std::span<const std::uint8_t> bytes) {
-  return replaceWith(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  const std::span<const std::uint8_t> whole[] = {bytes};
+  return replaceWithPieces(whole);
 }
 
-bool RecordFile::replaceWith(std::vector<std::uint8_t>&& bytes) {
+bool RecordFile::replaceWithPieces(std::span<const std::span<const std::uint8_t>> pieces) {
   if (!writable()) return fail(path_.filename().string() + " is not open for writing");
+  bool ok = true;
   std::string why;
-  const bool ok = fileio::replaceFile(path_, bytes, why);
+  {
+    fileio::Replacement r(path_);
+    for (const auto& piece : pieces) ok = ok && r.append(piece);
+    ok = ok && r.commit();
+    why = r.error();
+  }
   // The name may hold the new file even when a later step failed: hold whatever it holds now.
+  keepImage(false);
   std::string reopenWhy;
   fileio::File again;
   if (fileio::openFile(path_, fileio::kReadWrite, again, reopenWhy)) file_ = std::move(again);
-  if (!ok) {
-    keepImage(false);
-    return fail(why);
-  }
-  image_ = std::move(bytes);
-  keepImage(true);
-  return true;
+  return ok || fail(why);
 }
 
 bool RecordFile::writeRun(int first, std::span<const std::uint8_t> bytes) {
@@ -353,95 +353,137 @@ bool RecordFile::writeRun(int first, std::span<const std::uint8_t> bytes) {
   if (static_cast<std::uint64_t>(first) > have + 1)
     return fail("record " + std::to_string(first) + " is past the end of " + path_.filename().string());
   if (first - 1 + records > static_cast<std::uint64_t>(kMaxPlayers)) return fail(fullMessage());
-  const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * length_;
-  const std::uint64_t end = offset + bytes.size();
-  const std::uint64_t wholeEnd = size - size % length_;
-  std::vector<std::uint8_t> image;
-  if (offset > 0 || end < size) {
-    if (!readImage(image)) return false;
-  }
-  if (end > wholeEnd && size % length_ != 0) {
-    if (!keepStrayTail(size)) return false;
-    image.resize(static_cast<std::size_t>(wholeEnd));
-  }
-  if (image.size() < end) image.resize(static_cast<std::size_t>(end));
-  std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(offset));
-  if (!replaceAll(image)) return false;
-  last_ = static_cast<int>(first - 1 + records);
-  return true;
-}
-
-bool RecordFile::writeMarked(std::vector<std::uint8_t>&& bytes, const std::vector<bool>& changed,
-                             std::uint64_t seen) {
-  // Unmarked records equal the kept copy's only while it is the one the bytes were made from.
-  if (std::count(changed.begin(), changed.end(), true) < 2 || !writable() || !refreshImage() ||
-      generation_ != seen || bytes.size() != image_.size())
-    return writeMarked(std::span<const std::uint8_t>(bytes), changed);
-  return replaceWith(std::move(bytes));
+  std::vector<bool> marks(static_cast<std::size_t>(first - 1 + records));
+  std::fill(marks.begin() + first - 1, marks.end(), true);
+  const std::size_t from = static_cast<std::size_t>(first - 1);
+  return writeChanged(marks, marks.size(), [&](std::size_t i, std::span<std::uint8_t> out) {
+    const auto at = bytes.subspan((i - from) * length_, length_);
+    std::copy(at.begin(), at.end(), out.begin());
+  });
 }
 
 bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed) {
-  auto marked = static_cast<std::size_t>(std::count(changed.begin(), changed.end(), true));
-  if (marked == 0) return true;
+  return writeChanged(changed, bytes.size() / length_, [&](std::size_t i, std::span<std::uint8_t> out) {
+    const auto at = bytes.subspan(i * length_, length_);
+    std::copy(at.begin(), at.end(), out.begin());
+  });
+}
+
+bool RecordFile::writeChanged(const std::vector<bool>& changed, std::size_t available,
+                              const std::function<void(std::size_t, std::span<std::uint8_t>)>& encode) {
   const std::size_t len = length_;
-  if (bytes.size() < changed.size() * len) return fail("fewer records than marks");
-  if (marked == 1) {
-    const auto i =
-        static_cast<std::size_t>(std::find(changed.begin(), changed.end(), true) - changed.begin());
-    return write(static_cast<int>(i) + 1, bytes.subspan(i * len, len));
-  }
+  if (std::find(changed.begin(), changed.end(), true) == changed.end()) return true;
+  if (available < changed.size()) return fail("fewer records than marks");
   if (!writable()) return fail(path_.filename().string() + " is not open for writing");
   if (!refreshImage()) return false;
-  const std::uint64_t size = image_.size();
+  const std::span<const std::uint8_t> file = image_.bytes();
+  const std::uint64_t size = file.size();
   const std::uint64_t wholeEnd = size - size % len;
   // A marked record whose bytes the file already holds is left alone: when nothing differs,
-  // nothing is written.
-  std::vector<bool> differs = changed;
-  for (std::size_t i = 0; i < differs.size() && (i + 1) * len <= wholeEnd; ++i) {
-    const auto at = static_cast<std::ptrdiff_t>(i * len);
-    if (differs[i] && std::equal(bytes.begin() + at, bytes.begin() + at + static_cast<std::ptrdiff_t>(len),
-                                 image_.begin() + at)) {
-      differs[i] = false;
-      --marked;
+  // nothing is written. The one that differs is kept in case it is the only one.
+  std::vector<bool> differs(changed.size());
+  std::vector<std::uint8_t> record(len), single;
+  std::size_t marked = 0, only = 0, released = 0;
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    if (!changed[i]) continue;
+    const std::size_t at = i * len;
+    if (at - released >= (4u << 20)) {
+      image_.letGo(released, at);
+      released = at;
+    }
+    encode(i, record);
+    if ((i + 1) * len <= wholeEnd && std::equal(record.begin(), record.end(), file.begin() + at)) continue;
+    differs[i] = true;
+    if (++marked == 1) {
+      only = i;
+      single = record;
     }
   }
   if (marked == 0) return true;
-  if (marked == 1) {
-    const auto i =
-        static_cast<std::size_t>(std::find(differs.begin(), differs.end(), true) - differs.begin());
-    return write(static_cast<int>(i) + 1, bytes.subspan(i * len, len));
-  }
+  if (marked == 1) return write(static_cast<int>(only) + 1, single);
+  const std::size_t first =
+      static_cast<std::size_t>(std::find(differs.begin(), differs.end(), true) - differs.begin());
   const std::size_t last =
       static_cast<std::size_t>(std::find(differs.rbegin(), differs.rend(), true).base() - differs.begin());
-  const std::uint64_t end = last * len;
   // Records past the end are appended: they must follow on without a gap.
   for (std::size_t i = static_cast<std::size_t>(wholeEnd / len); i < last; ++i) {
     if (!differs[i])
       return fail("record " + std::to_string(i + 1) + " is past the end of " + path_.filename().string());
   }
   if (last > static_cast<std::size_t>(kMaxPlayers)) return fail(fullMessage());
-  std::vector<std::uint8_t> image = image_;
-  if (end > wholeEnd && size % len != 0) {
-    if (!keepStrayTail(size)) return false;
-    image.resize(static_cast<std::size_t>(wholeEnd));
-  }
-  if (image.size() < end) image.resize(static_cast<std::size_t>(end));
-  // Neighbouring marks are copied as one run.
-  for (std::size_t i = 0; i < differs.size();) {
-    if (!differs[i]) {
-      ++i;
-      continue;
+  const std::uint64_t from = first * len, to = last * len;
+  // Records added at the end, or a stretch that is small beside the file, go in through the
+  // journal as one write; changes spread over the file make a new copy of it.
+  const bool ok = from >= wholeEnd || (to - from) * 4 <= size ? writeStretch(differs, first, last, encode)
+                                                              : rebuildWith(differs, last, encode);
+  if (ok) last_ = static_cast<int>(last);
+  return ok;
+}
+
+bool RecordFile::writeStretch(const std::vector<bool>& differs, std::size_t first, std::size_t last,
+                              const std::function<void(std::size_t, std::span<std::uint8_t>)>& changed) {
+  const std::size_t len = length_;
+  const std::span<const std::uint8_t> file = image_.bytes();
+  const std::uint64_t size = file.size();
+  if (last * len > size - size % len && size % len != 0 && !keepStrayTail(size)) return false;
+  std::vector<std::uint8_t> stretch((last - first) * len);
+  for (std::size_t i = first; i < last; ++i) {
+    const auto out = std::span(stretch).subspan((i - first) * len, len);
+    if (differs[i]) {
+      changed(i, out);
+    } else {
+      const auto in = file.subspan(i * len, len);
+      std::copy(in.begin(), in.end(), out.begin());
     }
-    std::size_t j = i + 1;
-    while (j < differs.size() && differs[j]) ++j;
-    std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(i * len),
-              bytes.begin() + static_cast<std::ptrdiff_t>(j * len),
-              image.begin() + static_cast<std::ptrdiff_t>(i * len));
-    i = j;
   }
-  if (!replaceWith(std::move(image))) return false;
-  last_ = static_cast<int>(last);
+  const bool kept = imageCurrent();
+  if (!writeJournaled(first * len, stretch, size)) {
+    keepImage(false);
+    return false;
+  }
+  keepImage(kept);
   return true;
+}
+
+bool RecordFile::rebuildWith(const std::vector<bool>& differs, std::size_t last,
+                             const std::function<void(std::size_t, std::span<std::uint8_t>)>& changed) {
+  const std::size_t len = length_;
+  const std::span<const std::uint8_t> file = image_.bytes();
+  const std::size_t wholeEnd = file.size() - file.size() % len;
+  const bool appends = last * len > wholeEnd;
+  if (appends && file.size() % len != 0 && !keepStrayTail(file.size())) return false;
+  bool ok = true;
+  std::string why;
+  {
+    fileio::Replacement r(path_);
+    std::vector<std::uint8_t> record(len);
+    // Unchanged stretches go from the kept copy as they are, changed records encoded afresh.
+    std::size_t i = 0;
+    const std::size_t records = std::max(last, wholeEnd / len);
+    while (ok && i < records) {
+      if (i < differs.size() && differs[i]) {
+        changed(i, record);
+        ok = r.append(record);
+        ++i;
+        continue;
+      }
+      std::size_t j = i + 1;
+      while (j < records && !(j < differs.size() && differs[j])) ++j;
+      ok = r.append(file.subspan(i * len, (j - i) * len));
+      image_.letGo(i * len, j * len);
+      i = j;
+    }
+    // Stray bytes after the last record stay, unless appended records cover them (then they were
+    // kept in "<file>.tail").
+    if (ok && !appends && file.size() > wholeEnd) ok = r.append(file.subspan(wholeEnd));
+    ok = ok && r.commit();
+    why = r.error();
+  }
+  keepImage(false);
+  std::string reopenWhy;
+  fileio::File again;
+  if (fileio::openFile(path_, fileio::kReadWrite, again, reopenWhy)) file_ = std::move(again);
+  return ok || fail(why);
 }
 
 bool deleteRecord(RecordFile& f, int n, const fs::path& backupPath, std::string& error) {
@@ -460,14 +502,12 @@ bool deleteRecord(RecordFile& f, int n, const fs::path& backupPath, std::string&
     error = "there is no record " + std::to_string(n) + " in " + f.path().filename().string();
     return false;
   }
-  std::vector<std::uint8_t> survivors;
-  survivors.reserve(original.size());
-  const auto at = [&](std::size_t i) { return original.begin() + static_cast<std::ptrdiff_t>(i * len); };
-  survivors.insert(survivors.end(), at(0), at(static_cast<std::size_t>(n - 1)));
-  survivors.insert(survivors.end(), at(static_cast<std::size_t>(n)), at(whole));
+  const auto upTo = static_cast<std::size_t>(n - 1) * len;
+  const std::span<const std::uint8_t> survivors[] = {original.first(upTo),
+                                                     original.subspan(upTo + len, (whole - 1) * len - upTo)};
   // The copy before the deletion goes first: once the new file is in place the old one is gone.
   if (!fileio::replaceFile(backupPath, original, error)) return false;
-  if (!f.replaceWith(std::move(survivors))) {
+  if (!f.replaceWithPieces(survivors)) {
     error = f.error();
     return false;
   }

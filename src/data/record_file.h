@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,23 +56,28 @@ class RecordFile {
   // Writes the records marked as changed (bytes holds records 1 on, the marked ones filled in): one
   // record through the journal, more by putting a new copy of the whole file in place.
   bool writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed);
-  // The same for bytes made from the kept copy at generation seen, with the changes put in: when
-  // the copy is still that one and the bytes cover it whole, they become the new file as they are,
-  // without a second copy of the file in memory.
-  bool writeMarked(std::vector<std::uint8_t>&& bytes, const std::vector<bool>& changed, std::uint64_t seen);
+  // The same with each marked record encoded when it is needed: encode(i, out) puts record i + 1
+  // (0-based i, below available) into out. Marked records equal to what the file holds are not written, so a
+  // run that changes nothing writes nothing; changed ones are encoded a second time while the new copy of the
+  // file is written, instead of holding a copy of the file in memory.
+  bool writeChanged(const std::vector<bool>& changed, std::size_t available,
+                    const std::function<void(std::size_t, std::span<std::uint8_t>)>& encode);
   // Puts a file of exactly these bytes in place, all or nothing.
   bool replaceAll(std::span<const std::uint8_t> bytes);
-  // The same with bytes the file may keep as its copy instead of copying them.
-  bool replaceWith(std::vector<std::uint8_t>&& bytes);
+  // Puts a new file in place made of these pieces one after another, all or nothing.
+  bool replaceWithPieces(std::span<const std::span<const std::uint8_t>> pieces);
   // Every whole record, in one read.
   bool readAll(std::vector<std::uint8_t>& out);
   // Every byte of the file, stray ones included.
   bool readImage(std::vector<std::uint8_t>& out);
-  // Every whole record as the file holds them now, without a copy: valid until the next call on
-  // this file.
+  // Every whole record as the file holds them now, without a copy (the file mapped into memory):
+  // valid until the next call on this file.
   bool view(std::span<const std::uint8_t>& records);
   // Every byte, stray ones included, in the same way.
   bool viewImage(std::span<const std::uint8_t>& bytes);
+  // A caller done with bytes [from, to) of a view lets them leave memory; they are read again from
+  // the file if touched again. Walking a large file this way keeps only a small part of it in memory.
+  void letGo(std::size_t from, std::size_t to) { image_.letGo(from, to); }
   // Changes whenever the kept copy does (a read of a changed file, a write): what was decoded from
   // the copy at one generation still matches it while the generation stays the same.
   std::uint64_t generation() const { return generation_; }
@@ -84,8 +90,16 @@ class RecordFile {
     bool operator==(const Stamp&) const = default;
   };
   bool stampNow(Stamp& stamp) const;
-  // Reads the file into image_ unless image_ already holds it.
+  // Maps the file into image_ unless image_ already holds it as it is.
   bool refreshImage();
+  // Puts a new file made of the records marked in differs (taken from changed(i, out)) and the
+  // others from the kept copy in place; last is one past the last record of the new file.
+  // Writes records first to last (0-based, last excluded) through the journal: the marked ones
+  // from changed(i, out), the others as the kept copy holds them.
+  bool writeStretch(const std::vector<bool>& differs, std::size_t first, std::size_t last,
+                    const std::function<void(std::size_t, std::span<std::uint8_t>)>& changed);
+  bool rebuildWith(const std::vector<bool>& differs, std::size_t last,
+                   const std::function<void(std::size_t, std::span<std::uint8_t>)>& changed);
   // True when image_ holds every byte of the file as it is now.
   bool imageCurrent() const;
   // image_ now holds the file as it is on disk; false forgets it.
@@ -105,9 +119,9 @@ class RecordFile {
   int last_ = 0;
   std::string error_;
   std::string note_;
-  // The whole file as this object last read or wrote it. An operation reads the file once: the
-  // index build, the command and its writes share this copy for as long as the file is unchanged.
-  std::vector<std::uint8_t> image_;
+  // The whole file mapped into memory. An operation reads the file once: the index build, the
+  // command and its writes share this copy for as long as the file is unchanged.
+  fileio::Mapping image_;
   Stamp stamp_;
   bool imageKept_ = false;
   std::uint64_t generation_ = 0;
@@ -175,10 +189,12 @@ inline bool writeMarkedRecords(RecordFile& f, std::span<const std::uint8_t> byte
   return f.writeMarked(bytes, changed);
 }
 
-// Writes those of a whole file's records (from record 1 on) that are marked as changed.
+// Writes those of a whole file's records (from record 1 on) that are marked as changed and differ
+// from what the file holds.
 template <class R>
 bool writeChangedRecords(RecordFile& f, const std::vector<R>& records, const std::vector<bool>& changed) {
-  return writeMarkedRecords(f, encodeAll(records, &changed), changed);
+  return f.writeChanged(changed, records.size(),
+                        [&](std::size_t i, std::span<std::uint8_t> out) { encode(records[i], out); });
 }
 
 // Every byte of a file, read at once (for copies of whole files).

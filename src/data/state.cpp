@@ -256,7 +256,6 @@ void rebuildTotalOrders(State& s) {
 void buildIndexes(State& s, const RecordHook& hook, bool write) {
   std::span<const std::uint8_t> records;
   s.tournamentFile.view(records);
-  const std::uint64_t seen = s.tournamentFile.generation();
   const int n = static_cast<int>(records.size() / kPlayerLength);
   s.playerCount = n;
   s.nameOrder.clear();
@@ -279,11 +278,16 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   s.decodedPlayers.reserve(static_cast<std::size_t>(n));
   GroupTally groups;
   std::vector<bool> changed(static_cast<std::size_t>(n));
-  // The records with their changes, copied from the file's own at the first change.
-  std::vector<std::uint8_t> bytes;
+  bool anyChanged = false;
   std::array<std::uint8_t, kPlayerLength> updated;
+  std::size_t released = 0;
   for (int i = 1; i <= n; ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1) * kPlayerLength;
+    // The part of the file already decoded leaves memory as the walk goes on.
+    if (at - released >= (4u << 20)) {
+      s.tournamentFile.letGo(released, at);
+      released = at;
+    }
     const auto record = records.subspan(at, kPlayerLength);
     PlayerRecord& p = s.decodedPlayers.emplace_back();
     decode(record, p);
@@ -292,9 +296,9 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
     if (write) {
       encode(p, updated);
       if (std::memcmp(updated.data(), record.data(), kPlayerLength) != 0) {
-        if (bytes.empty()) bytes.assign(records.begin(), records.end());
-        std::memcpy(bytes.data() + at, updated.data(), kPlayerLength);
-        changed[static_cast<std::size_t>(i - 1)] = true;
+        // The kept player is what a read of the file gives once the record is written.
+        decode(updated, p);
+        changed[static_cast<std::size_t>(i - 1)] = anyChanged = true;
       }
     }
     groups.add(p, i);
@@ -303,17 +307,9 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
     s.netOrder.push_back({i, p.netTotal});
     s.grossOrder.push_back({i, p.grossTotal});
   }
+  s.tournamentFile.letGo(released, records.size());
   s.player = s.decodedPlayers.back();
-  // The kept players are those of the file as it is now: the records written are decoded again
-  // from their new bytes, so that they match what a read of the file gives.
-  if (!bytes.empty()) {
-    for (std::size_t k = 0; k < changed.size(); ++k) {
-      if (changed[k])
-        decode(std::span<const std::uint8_t>(bytes).subspan(k * kPlayerLength, kPlayerLength),
-               s.decodedPlayers[k]);
-    }
-  }
-  s.decodedCurrent = bytes.empty() || s.tournamentFile.writeMarked(std::move(bytes), changed, seen);
+  s.decodedCurrent = !anyChanged || writeChangedRecords(s.tournamentFile, s.decodedPlayers, changed);
   s.decodedGeneration = s.tournamentFile.generation();
   if (!s.decodedCurrent) s.decodedPlayers = {};
   srtidx(s, 2);

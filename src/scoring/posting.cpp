@@ -239,18 +239,11 @@ bool upscore(State& s, const UpscoreOptions& o) {
     fb.message("The players could not be read: " + s.tournamentFile.error(), "Attention", Icon::Warning);
     return false;
   }
-  const std::uint64_t seen = s.tournamentFile.generation();
   fb.busy(true);
   const int r = nextRoundSlot(players);
   for (auto& p : players) upscorePlayer(p, r, o, s.settings, s.course);
   // One pass over the file: only records that changed are written.
-  std::vector<std::uint8_t> after = encodeAll(players);
-  std::vector<bool> changed(players.size());
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    const auto at = static_cast<std::ptrdiff_t>(i * kPlayerLength);
-    changed[i] = !std::equal(after.begin() + at, after.begin() + at + kPlayerLength, bytes.begin() + at);
-  }
-  const bool ok = s.tournamentFile.writeMarked(std::move(after), changed, seen);
+  const bool ok = writeChangedRecords(s.tournamentFile, players, std::vector<bool>(players.size(), true));
   fb.busy(false);
   if (!ok) {
     fb.message("The players could not be written: " + s.tournamentFile.error(), "Attention", Icon::Warning);
