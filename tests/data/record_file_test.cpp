@@ -234,5 +234,59 @@ TEST(RecordFile, ItsCopyFollowsItsWritesAndChangesFromOutside) {
   EXPECT_EQ(lastNames(readAllRecords<PlayerRecord>(f)), (std::vector<std::string>{"X", "Y", "Z"}));
 }
 
+// Changes close together go in place through the journal; changes spread over the file make a new
+// copy of it. A failing rename tells the two apart: only the new copy is renamed into place.
+TEST(RecordFile, NearbyChangesGoThroughTheJournalAndSpreadOnesMakeANewFile) {
+  TempFolder dir;
+  std::vector<PlayerRecord> ps;
+  for (int i = 0; i < 12; ++i) ps.push_back(test::makePlayer(("P" + std::to_string(i)).c_str()));
+  test::writeTournament(dir / "S.TNT", ps);
+  RecordFile f;
+  ASSERT_TRUE(f.open(dir / "S.TNT", kPlayerLength));
+  const fileio::FaultPlan noRename{fileio::FaultPlan::Action::Fail, 1, true, fileio::Op::Rename};
+  const auto marks = [](std::size_t n, std::initializer_list<std::size_t> on) {
+    std::vector<bool> m(n);
+    for (std::size_t i : on) m[i] = true;
+    return m;
+  };
+
+  ps[5].lastName = "FIVE";
+  ps[6].lastName = "SIX";
+  fileio::setFaultPlan(noRename);
+  EXPECT_TRUE(writeChangedRecords(f, ps, marks(12, {5, 6})));
+  EXPECT_FALSE(fileio::faultReached());
+  for (const char* name : {"NEW A", "NEW B", "NEW C"}) ps.push_back(test::makePlayer(name));
+  EXPECT_TRUE(writeChangedRecords(f, ps, marks(15, {12, 13, 14})));
+  EXPECT_FALSE(fileio::faultReached());
+  EXPECT_EQ(lastNames(test::readTournament(dir / "S.TNT")),
+            (std::vector<std::string>{"P0", "P1", "P2", "P3", "P4", "FIVE", "SIX", "P7", "P8", "P9", "P10",
+                                      "P11", "NEW A", "NEW B", "NEW C"}));
+  EXPECT_FALSE(std::filesystem::exists(journalPath(dir / "S.TNT")));
+
+  ps[0].lastName = "FIRST";
+  ps[14].lastName = "LAST";
+  EXPECT_FALSE(writeChangedRecords(f, ps, marks(15, {0, 14})));
+  EXPECT_TRUE(fileio::faultReached());
+  fileio::setFaultPlan({});
+  EXPECT_EQ(lastNames(test::readTournament(dir / "S.TNT")).front(), "P0");
+  EXPECT_FALSE(std::filesystem::exists(dir / "S.TNT.tmp"));
+  ASSERT_TRUE(writeChangedRecords(f, ps, marks(15, {0, 14})));
+  EXPECT_EQ(lastNames(test::readTournament(dir / "S.TNT")), lastNames(ps));
+}
+
+// A walk over a large file lets go of the pages behind it; what it reads afterwards is still the file.
+TEST(RecordFile, PagesLetGoAreReadAgainFromTheFile) {
+  TempFolder dir;
+  std::vector<std::uint8_t> bytes(3 * 4096 * kPlayerLength / 1000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+  test::writeBytes(dir / "M.TNT", bytes);
+  RecordFile f;
+  ASSERT_TRUE(f.open(dir / "M.TNT", kPlayerLength, RecordFile::Mode::ReadOnly));
+  std::span<const std::uint8_t> image;
+  ASSERT_TRUE(f.viewImage(image));
+  f.letGo(0, image.size());
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), bytes.begin(), bytes.end()));
+}
+
 }  // namespace
 }  // namespace teebrook
