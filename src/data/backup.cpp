@@ -289,14 +289,14 @@ CopyResult takeSnapshot(State& s, std::string_view what, const std::string& tour
   for (const std::string& f : files) {
     // The open tournament is copied from the copy kept of it (checked against the file on disk)
     // instead of being read again.
-    std::vector<std::uint8_t> read;
-    std::span<const std::uint8_t> bytes;
-    bool ok = f == s.tournamentPath && s.tournamentFile.isOpen() && s.tournamentFile.viewImage(bytes);
-    if (!ok) {
-      ok = readWholeFile(s.pathOf(f), read, error);
-      bytes = read;
+    bool ok = false;
+    if (f == s.tournamentPath && s.tournamentFile.isOpen()) {
+      ok = s.tournamentFile.copyTo(partial / f, error);
+    } else {
+      std::vector<std::uint8_t> read;
+      ok = readWholeFile(s.pathOf(f), read, error) && writeFileAtomically(partial / f, read, error);
     }
-    if (!ok || !writeFileAtomically(partial / f, bytes, error)) {
+    if (!ok) {
       fs::remove_all(partial, ec);
       return CopyProblem{"The snapshot could not be made: " + error + ".", "", false};
     }

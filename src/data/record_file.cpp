@@ -336,17 +336,45 @@ bool RecordFile::write(int n, std::span<const std::uint8_t> in) {
 }
 
 bool RecordFile::replaceAll(std::span<const std::uint8_t> bytes) {
-  const std::span<const std::uint8_t> whole[] = {bytes};
-  return replaceWithPieces(whole);
-}
-
-bool RecordFile::replaceWithPieces(std::span<const std::span<const std::uint8_t>> pieces) {
   if (!writable()) return fail(path_.filename().string() + " is not open for writing");
   unchangedSinceWrite_ = unchangedSinceSeen();
   fileio::Replacement r(path_);
-  for (const auto& piece : pieces) {
-    if (!r.append(piece)) break;
+  r.append(bytes);
+  return replaced(r);
+}
+
+bool RecordFile::appendImage(fileio::Replacement& r, std::size_t from, std::size_t to) {
+  constexpr std::size_t kStep = 4u << 20;
+  for (std::size_t at = from; at < to; at += kStep) {
+    const std::size_t end = std::min(to, at + kStep);
+    if (!r.append(image_.bytes().subspan(at, end - at))) return false;
+    image_.letGo(at, end);
   }
+  return true;
+}
+
+bool RecordFile::copyTo(const fs::path& path, std::string& error) {
+  if (!refreshImage()) {
+    error = error_;
+    return false;
+  }
+  fileio::Replacement r(path);
+  if (appendImage(r, 0, image_.size()) && r.commit()) return true;
+  error = r.error();
+  return false;
+}
+
+bool RecordFile::removeRecord(int n) {
+  if (!writable()) return fail(path_.filename().string() + " is not open for writing");
+  if (!refreshImage()) return false;
+  const std::size_t whole = image_.size() / length_;
+  if (n < 1 || static_cast<std::size_t>(n) > whole)
+    return fail("there is no record " + std::to_string(n) + " in " + path_.filename().string());
+  unchangedSinceWrite_ = unchangedSinceSeen();
+  const std::size_t at = static_cast<std::size_t>(n - 1) * length_;
+  // The records after it move up one; stray bytes after the last record go with the deletion.
+  fileio::Replacement r(path_);
+  if (appendImage(r, 0, at)) appendImage(r, at + length_, whole * length_);
   return replaced(r);
 }
 
@@ -480,9 +508,14 @@ bool RecordFile::rebuildWith(const std::vector<bool>& differs, std::size_t last,
   {
     std::vector<std::uint8_t> record(len);
     // Unchanged stretches go from the kept copy as they are, changed records encoded afresh.
-    std::size_t i = 0;
+    std::size_t i = 0, released = 0;
     const std::size_t records = std::max(last, wholeEnd / len);
     while (ok && i < records) {
+      // What lies behind leaves memory a few megabytes at a time.
+      if (i * len - released >= (4u << 20)) {
+        image_.letGo(released, i * len);
+        released = i * len;
+      }
       if (i < differs.size() && differs[i]) {
         changed(i, record);
         ok = r.append(record);
@@ -493,7 +526,6 @@ bool RecordFile::rebuildWith(const std::vector<bool>& differs, std::size_t last,
       std::size_t j = i + 1;
       while (j < records && j - i < (4u << 20) / len && !(j < differs.size() && differs[j])) ++j;
       ok = r.append(file.subspan(i * len, (j - i) * len));
-      image_.letGo(i * len, j * len);
       i = j;
     }
     // Stray bytes after the last record stay, unless appended records cover them (then they were
@@ -504,27 +536,17 @@ bool RecordFile::rebuildWith(const std::vector<bool>& differs, std::size_t last,
 }
 
 bool deleteRecord(RecordFile& f, int n, const fs::path& backupPath, std::string& error) {
-  const std::size_t len = f.recordLength();
   if (!f.writable()) {
     error = f.path().filename().string() + " is not open for writing";
     return false;
   }
-  std::span<const std::uint8_t> original;
-  if (!f.viewImage(original)) {
-    error = f.error();
-    return false;
-  }
-  const std::size_t whole = original.size() / len;
-  if (n < 1 || static_cast<std::size_t>(n) > whole) {
+  if (n < 1 || n > f.count()) {
     error = "there is no record " + std::to_string(n) + " in " + f.path().filename().string();
     return false;
   }
-  const auto upTo = static_cast<std::size_t>(n - 1) * len;
-  const std::span<const std::uint8_t> survivors[] = {original.first(upTo),
-                                                     original.subspan(upTo + len, (whole - 1) * len - upTo)};
   // The copy before the deletion goes first: once the new file is in place the old one is gone.
-  if (!fileio::replaceFile(backupPath, original, error)) return false;
-  if (!f.replaceWithPieces(survivors)) {
+  if (!f.copyTo(backupPath, error)) return false;
+  if (!f.removeRecord(n)) {
     error = f.error();
     return false;
   }

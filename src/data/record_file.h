@@ -64,8 +64,11 @@ class RecordFile {
                     const std::function<void(std::size_t, std::span<std::uint8_t>)>& encode);
   // Puts a file of exactly these bytes in place, all or nothing.
   bool replaceAll(std::span<const std::uint8_t> bytes);
-  // Puts a new file in place made of these pieces one after another, all or nothing.
-  bool replaceWithPieces(std::span<const std::span<const std::uint8_t>> pieces);
+  // Puts a copy of the file without record n in place, all or nothing.
+  bool removeRecord(int n);
+  // Writes every byte of the file, as the kept copy holds it, to another file (beside it, then
+  // renamed into place), a few megabytes at a time.
+  bool copyTo(const std::filesystem::path& path, std::string& error);
   // Every whole record, in one read.
   bool readAll(std::vector<std::uint8_t>& out);
   // Every byte of the file, stray ones included.
@@ -101,6 +104,9 @@ class RecordFile {
   void wrote(bool inPlace);
   // Commits a new copy of the file and holds whatever the name holds afterwards.
   bool replaced(fileio::Replacement& r);
+  // Appends bytes [from, to) of the kept copy to r a few megabytes at a time, letting go of each
+  // part once it is written.
+  bool appendImage(fileio::Replacement& r, std::size_t from, std::size_t to);
   // Puts a new file made of the records marked in differs (taken from changed(i, out)) and the
   // others from the kept copy in place; last is one past the last record of the new file.
   // Writes records first to last (0-based, last excluded) through the journal: the marked ones

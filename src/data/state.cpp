@@ -132,6 +132,16 @@ int countPlayers(State& s) {
   return s.playerCount = s.tournamentFile.count();
 }
 
+namespace {
+
+// Room for as many players as a tournament can hold: pages never touched cost no memory, and
+// players added later go in without moving the others.
+void reserveForEveryPlayer(std::vector<PlayerRecord>& players) {
+  players.reserve(static_cast<std::size_t>(kMaxPlayers));
+}
+
+}  // namespace
+
 const std::vector<PlayerRecord>& currentPlayers(State& s) {
   std::span<const std::uint8_t> bytes;
   if (!s.tournamentFile.view(bytes)) {
@@ -143,6 +153,7 @@ const std::vector<PlayerRecord>& currentPlayers(State& s) {
       s.decodedPlayers.size() * kPlayerLength == bytes.size())
     return s.decodedPlayers;
   s.decodedPlayers = {};
+  reserveForEveryPlayer(s.decodedPlayers);
   s.decodedPlayers.resize(bytes.size() / kPlayerLength);
   walkRecords(s.tournamentFile, bytes,
               [&](std::size_t i, auto record) { decode(record, s.decodedPlayers[i]); });
@@ -307,7 +318,7 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   s.handicapOrder.reserve(static_cast<std::size_t>(n));
   s.grossOrder.reserve(static_cast<std::size_t>(n));
   s.netOrder.reserve(static_cast<std::size_t>(n));
-  s.decodedPlayers.reserve(static_cast<std::size_t>(n));
+  reserveForEveryPlayer(s.decodedPlayers);
   GroupTally groups;
   std::vector<bool> changed(static_cast<std::size_t>(n));
   bool anyChanged = false;
