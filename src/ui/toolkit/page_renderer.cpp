@@ -257,7 +257,9 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
         device.newPage();  // the next fan-fold
       }
       const double position = document.firstLine + static_cast<double>(perSheet > 0 ? i % perSheet : i);
-      const double baseline = g.text.top() + position * g.unit + ascent;
+      // On a whole device pixel, as the columns are: a shorter page description, moved by less than
+      // a hundredth of a millimetre.
+      const double baseline = std::round(g.text.top() + position * g.unit + ascent);
       // Each character at its own column: fixed pitch keeps the columns whatever the weight, and no
       // rounding of a label stock's spacing adds up along the line.
       qsizetype column = 0;
