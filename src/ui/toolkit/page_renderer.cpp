@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "data/file_io.h"
 
@@ -61,6 +62,7 @@ class Face {
   Face(const QFont& font, QPaintDevice& device) : font_(font, &device), raw_(QRawFont::fromFont(font_)) {
     usable_ = raw_.isValid() && (!font.bold() || raw_.weight() >= QFont::DemiBold);
     ascii_.fill(kUnknown);
+    run_.setRawFont(raw_);
   }
 
   // UTF-8 text whose baseline starts at the point, each character pitch from the one before: every
@@ -68,7 +70,7 @@ class Face {
   qsizetype add(QPainter& painter, QPointF at, const std::string& utf8, double pitch) {
     // Reports are almost all ASCII: its glyphs come from a table filled once per face, with no
     // conversion of the text and no lookup per run.
-    const qsizetype mark = glyphs_.size();
+    const std::size_t mark = glyphs_.size();
     for (std::size_t i = 0; i < utf8.size(); ++i) {
       const auto c = static_cast<unsigned char>(utf8[i]);
       if (c >= 0x80) {
@@ -89,15 +91,10 @@ class Face {
 
   // Draws what was added since the last time.
   void draw(QPainter& painter) {
-    if (glyphs_.isEmpty()) return;
-    {
-      QGlyphRun run;
-      run.setRawFont(raw_);
-      run.setGlyphIndexes(glyphs_);
-      run.setPositions(positions_);
-      painter.drawGlyphRun(QPointF(), run);
-    }
-    // The run let go of the lists: they keep their room for the next.
+    if (glyphs_.empty()) return;
+    // The run reads the lists in place, without copies.
+    run_.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(glyphs_.size()));
+    painter.drawGlyphRun(QPointF(), run_);
     glyphs_.clear();
     positions_.clear();
   }
@@ -140,7 +137,7 @@ class Face {
   }
 
   // Drops the glyphs added after the mark: their text goes another way.
-  void takeBack(qsizetype mark) {
+  void takeBack(std::size_t mark) {
     glyphs_.resize(mark);
     positions_.resize(mark);
   }
@@ -165,8 +162,9 @@ class Face {
   QRawFont raw_;
   bool usable_ = false;
   std::array<quint32, 128> ascii_{};
-  QList<quint32> glyphs_;
-  QList<QPointF> positions_;
+  std::vector<quint32> glyphs_;
+  std::vector<QPointF> positions_;
+  QGlyphRun run_;
 };
 
 }  // namespace
