@@ -255,8 +255,8 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
         device.newPage();  // the next fan-fold
       }
       const double position = document.firstLine + static_cast<double>(perSheet > 0 ? i % perSheet : i);
-      // On a whole device pixel, as the columns are: a shorter page description, moved by less than
-      // a hundredth of a millimetre.
+      // On a whole device pixel, as the columns are: a shorter page description, and a line moved by
+      // half a pixel at most (a 2400th of an inch in a PDF).
       const double baseline = std::round(g.text.top() + position * g.unit + ascent);
       // Each character at its own column: fixed pitch keeps the columns whatever the weight, and no
       // rounding of a label stock's spacing adds up along the line.
