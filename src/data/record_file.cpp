@@ -489,8 +489,9 @@ bool RecordFile::rebuildWith(const std::vector<bool>& differs, std::size_t last,
         ++i;
         continue;
       }
+      // At most a few megabytes at a time, each let go of once written.
       std::size_t j = i + 1;
-      while (j < records && !(j < differs.size() && differs[j])) ++j;
+      while (j < records && j - i < (4u << 20) / len && !(j < differs.size() && differs[j])) ++j;
       ok = r.append(file.subspan(i * len, (j - i) * len));
       image_.letGo(i * len, j * len);
       i = j;

@@ -155,6 +155,24 @@ bool writeRecord(RecordFile& f, int n, const R& r) {
   return f.write(n, buf);
 }
 
+// Calls visit(i, record) for each whole record of a view of f (i from 0), letting go of the pages
+// behind the walk: only a few megabytes of a large file are in memory at a time.
+template <class Visit>
+void walkRecords(RecordFile& f, std::span<const std::uint8_t> records, Visit&& visit) {
+  constexpr std::size_t kStep = 4u << 20;
+  const std::size_t len = f.recordLength(), n = records.size() / len;
+  std::size_t released = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t at = i * len;
+    if (at - released >= kStep) {
+      f.letGo(released, at);
+      released = at;
+    }
+    visit(i, records.subspan(at, len));
+  }
+  f.letGo(released, records.size());
+}
+
 template <class R>
 std::vector<R> decodeAll(std::span<const std::uint8_t> bytes) {
   constexpr std::size_t len = recordLength<R>();

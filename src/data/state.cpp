@@ -143,19 +143,9 @@ const std::vector<PlayerRecord>& currentPlayers(State& s) {
       s.decodedPlayers.size() * kPlayerLength == bytes.size())
     return s.decodedPlayers;
   s.decodedPlayers = {};
-  const std::size_t n = bytes.size() / kPlayerLength;
-  s.decodedPlayers.resize(n);
-  std::size_t released = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t at = i * kPlayerLength;
-    // The part of the file already decoded leaves memory as the walk goes on.
-    if (at - released >= (4u << 20)) {
-      s.tournamentFile.letGo(released, at);
-      released = at;
-    }
-    decode(bytes.subspan(at, kPlayerLength), s.decodedPlayers[i]);
-  }
-  s.tournamentFile.letGo(released, bytes.size());
+  s.decodedPlayers.resize(bytes.size() / kPlayerLength);
+  walkRecords(s.tournamentFile, bytes,
+              [&](std::size_t i, auto record) { decode(record, s.decodedPlayers[i]); });
   s.decodedCurrent = true;
   s.decodedGeneration = s.tournamentFile.generation();
   return s.decodedPlayers;
@@ -281,16 +271,16 @@ void rebuildTotalOrders(State& s) {
   s.grossOrder.resize(static_cast<std::size_t>(n));
   s.netOrder.resize(static_cast<std::size_t>(n));
   // Only the two totals are needed: read them where they lie instead of decoding whole records.
-  const auto doubleAt = [&](std::size_t offset) {
+  const auto doubleAt = [](std::span<const std::uint8_t> record, std::size_t offset) {
     std::uint64_t v = 0;
-    for (int b = 0; b < 8; ++b) v |= std::uint64_t{bytes[offset + static_cast<std::size_t>(b)]} << (8 * b);
+    for (int b = 0; b < 8; ++b) v |= std::uint64_t{record[offset + static_cast<std::size_t>(b)]} << (8 * b);
     return std::bit_cast<double>(v);
   };
-  for (int i = 0; i < n; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i) * kPlayerLength;
-    s.grossOrder[static_cast<std::size_t>(i)] = {i + 1, doubleAt(at + kGrossTotalOffset)};
-    s.netOrder[static_cast<std::size_t>(i)] = {i + 1, doubleAt(at + kNetTotalOffset)};
-  }
+  walkRecords(s.tournamentFile, bytes, [&](std::size_t i, std::span<const std::uint8_t> record) {
+    const int number = static_cast<int>(i) + 1;
+    s.grossOrder[i] = {number, doubleAt(record, kGrossTotalOffset)};
+    s.netOrder[i] = {number, doubleAt(record, kNetTotalOffset)};
+  });
   srtidx(s, 22);
   srtidx(s, 23);
 }
@@ -322,15 +312,8 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
   std::vector<bool> changed(static_cast<std::size_t>(n));
   bool anyChanged = false;
   std::array<std::uint8_t, kPlayerLength> updated;
-  std::size_t released = 0;
-  for (int i = 1; i <= n; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i - 1) * kPlayerLength;
-    // The part of the file already decoded leaves memory as the walk goes on.
-    if (at - released >= (4u << 20)) {
-      s.tournamentFile.letGo(released, at);
-      released = at;
-    }
-    const auto record = records.subspan(at, kPlayerLength);
+  walkRecords(s.tournamentFile, records, [&](std::size_t k, std::span<const std::uint8_t> record) {
+    const int i = static_cast<int>(k) + 1;
     PlayerRecord& p = s.decodedPlayers.emplace_back();
     decode(record, p);
     if (write) p.courseNumber = static_cast<Int>(s.currentCourse);
@@ -348,8 +331,7 @@ void buildIndexes(State& s, const RecordHook& hook, bool write) {
     s.handicapOrder.push_back({i, p.handicap});
     s.netOrder.push_back({i, p.netTotal});
     s.grossOrder.push_back({i, p.grossTotal});
-  }
-  s.tournamentFile.letGo(released, records.size());
+  });
   s.player = s.decodedPlayers.back();
   s.decodedCurrent = !anyChanged || writeChangedRecords(s.tournamentFile, s.decodedPlayers, changed);
   s.decodedGeneration = s.tournamentFile.generation();

@@ -14,8 +14,8 @@ std::string statusEntry(const PlayerRecord& p, int record) {
 }
 
 bool reverseCompetitionStatus(State& s, const std::vector<int>& records, std::string& error) {
-  std::vector<std::uint8_t> bytes;
-  if (!s.tournamentFile.readAll(bytes)) {
+  std::span<const std::uint8_t> bytes;
+  if (!s.tournamentFile.view(bytes)) {
     error = "The players could not be read: " + s.tournamentFile.error();
     return false;
   }
@@ -28,16 +28,15 @@ bool reverseCompetitionStatus(State& s, const std::vector<int>& records, std::st
     }
     changed[static_cast<std::size_t>(n - 1)] = true;
   }
-  // Only the picked records are decoded and encoded again; the rest stay as read.
+  // Only the picked records are decoded and encoded again; the rest stay as the file holds them.
   PlayerRecord p;
-  for (std::size_t i = 0; i < changed.size(); ++i) {
-    if (!changed[i]) continue;
-    const auto record = std::span(bytes).subspan(i * kPlayerLength, kPlayerLength);
-    decode(record, p);
-    p.inCompetition = p.inCompetition.is("Y") ? "N" : "Y";
-    encode(p, record);
-  }
-  if (!writeMarkedRecords(s.tournamentFile, bytes, changed)) {
+  const bool written =
+      s.tournamentFile.writeChanged(changed, changed.size(), [&](std::size_t i, std::span<std::uint8_t> out) {
+        decode(bytes.subspan(i * kPlayerLength, kPlayerLength), p);
+        p.inCompetition = p.inCompetition.is("Y") ? "N" : "Y";
+        encode(p, out);
+      });
+  if (!written) {
     error = "The players could not be written: " + s.tournamentFile.error();
     return false;
   }
