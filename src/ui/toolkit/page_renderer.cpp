@@ -10,7 +10,9 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "data/file_io.h"
 
@@ -59,54 +61,110 @@ class Face {
  public:
   Face(const QFont& font, QPaintDevice& device) : font_(font, &device), raw_(QRawFont::fromFont(font_)) {
     usable_ = raw_.isValid() && (!font.bold() || raw_.weight() >= QFont::DemiBold);
+    ascii_.fill(kUnknown);
+    run_.setRawFont(raw_);
   }
 
-  // Text whose baseline starts at the point, each character pitch from the one before: every
-  // character at its own column, so no rounding adds up along the line.
-  void add(QPainter& painter, QPointF at, const QString& text, double pitch) {
-    const QList<quint32> glyphs = usable_ ? raw_.glyphIndexesForString(text) : QList<quint32>();
-    if (glyphs.size() != text.size() || glyphs.contains(0u)) {
-      draw(painter);  // what came before it first
-      painter.setFont(font_);
-      for (qsizetype from = 0; from < text.size();) {
-        if (text[from] == QLatin1Char(' ')) {
-          ++from;
-          continue;
-        }
-        qsizetype end = from;
-        while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
-        painter.drawText(at + QPointF(static_cast<double>(from) * pitch, 0), text.mid(from, end - from));
-        from = end;
+  // UTF-8 text whose baseline starts at the point, each character pitch from the one before: every
+  // character at its own column, so no rounding adds up along the line. Returns the columns taken.
+  qsizetype add(QPainter& painter, QPointF at, const std::string& utf8, double pitch) {
+    // Reports are almost all ASCII: its glyphs come from a table filled once per face, with no
+    // conversion of the text and no lookup per run.
+    const std::size_t mark = glyphs_.size();
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      const auto c = static_cast<unsigned char>(utf8[i]);
+      if (c >= 0x80) {
+        takeBack(mark);
+        return add(painter, at, QString::fromStdString(utf8), pitch);
       }
-      return;
+      if (c == ' ') continue;
+      const quint32 glyph = asciiGlyph(c);
+      if (glyph == 0) {
+        takeBack(mark);
+        drawText(painter, at, QString::fromStdString(utf8), pitch);
+        return static_cast<qsizetype>(utf8.size());
+      }
+      put(glyph, at, static_cast<qsizetype>(i), pitch);
     }
-    // Whole device pixels (a 1/1200 inch in a PDF): the page description of each glyph is shorter,
-    // and so quicker to write and to pack, and nobody sees the difference.
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      if (text[i] == QLatin1Char(' ')) continue;
-      glyphs_.push_back(glyphs[i]);
-      positions_.push_back(QPointF(std::round(at.x() + static_cast<double>(i) * pitch), at.y()));
-    }
+    return static_cast<qsizetype>(utf8.size());
   }
 
   // Draws what was added since the last time.
   void draw(QPainter& painter) {
-    if (glyphs_.isEmpty()) return;
-    QGlyphRun run;
-    run.setRawFont(raw_);
-    run.setGlyphIndexes(glyphs_);
-    run.setPositions(positions_);
-    painter.drawGlyphRun(QPointF(), run);
+    if (glyphs_.empty()) return;
+    // The run reads the lists in place, without copies.
+    run_.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(glyphs_.size()));
+    painter.drawGlyphRun(QPointF(), run_);
     glyphs_.clear();
     positions_.clear();
   }
 
  private:
+  static constexpr quint32 kUnknown = ~quint32{0};
+
+  // The face's glyph for an ASCII character; 0 where it has none or cannot be used.
+  quint32 asciiGlyph(unsigned char c) {
+    quint32& glyph = ascii_[c];
+    if (glyph == kUnknown) {
+      const QChar ch(static_cast<char16_t>(c));
+      glyph = 0;
+      int count = 1;
+      if (usable_ && !raw_.glyphIndexesForChars(&ch, 1, &glyph, &count)) glyph = 0;
+    }
+    return glyph;
+  }
+
+  // Text other than ASCII, a character at a time from the face, or through drawText where the face
+  // lacks one.
+  qsizetype add(QPainter& painter, QPointF at, const QString& text, double pitch) {
+    const QList<quint32> glyphs = usable_ ? raw_.glyphIndexesForString(text) : QList<quint32>();
+    if (glyphs.size() != text.size() || glyphs.contains(0u)) {
+      drawText(painter, at, text, pitch);
+      return text.size();
+    }
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      if (text[i] != QLatin1Char(' ')) put(glyphs[i], at, i, pitch);
+    }
+    return text.size();
+  }
+
+  // The glyph of the text's i-th column, on whole device pixels (a 1/1200 inch in a PDF): the page
+  // description of each glyph is shorter, and so quicker to write and to pack, and nobody sees the
+  // difference.
+  void put(quint32 glyph, QPointF at, qsizetype i, double pitch) {
+    glyphs_.push_back(glyph);
+    positions_.push_back(QPointF(std::round(at.x() + static_cast<double>(i) * pitch), at.y()));
+  }
+
+  // Drops the glyphs added after the mark: their text goes another way.
+  void takeBack(std::size_t mark) {
+    glyphs_.resize(mark);
+    positions_.resize(mark);
+  }
+
+  // Text through the painter's own font matching, a word at a time so that each starts at its column.
+  void drawText(QPainter& painter, QPointF at, const QString& text, double pitch) {
+    draw(painter);  // what came before it first
+    painter.setFont(font_);
+    for (qsizetype from = 0; from < text.size();) {
+      if (text[from] == QLatin1Char(' ')) {
+        ++from;
+        continue;
+      }
+      qsizetype end = from;
+      while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
+      painter.drawText(at + QPointF(static_cast<double>(from) * pitch, 0), text.mid(from, end - from));
+      from = end;
+    }
+  }
+
   QFont font_;
   QRawFont raw_;
   bool usable_ = false;
-  QList<quint32> glyphs_;
-  QList<QPointF> positions_;
+  std::array<quint32, 128> ascii_{};
+  std::vector<quint32> glyphs_;
+  std::vector<QPointF> positions_;
+  QGlyphRun run_;
 };
 
 }  // namespace
@@ -197,19 +255,19 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
         device.newPage();  // the next fan-fold
       }
       const double position = document.firstLine + static_cast<double>(perSheet > 0 ? i % perSheet : i);
-      const double baseline = g.text.top() + position * g.unit + ascent;
+      // On a whole device pixel, as the columns are: a shorter page description, and a line moved by
+      // half a pixel at most (a 2400th of an inch in a PDF).
+      const double baseline = std::round(g.text.top() + position * g.unit + ascent);
       // Each character at its own column: fixed pitch keeps the columns whatever the weight, and no
       // rounding of a label stock's spacing adds up along the line.
       qsizetype column = 0;
       for (const Run& run : lines[i].runs) {
-        const QString text = QString::fromStdString(run.text);
         // The text goes out in reading order, one glyph run to each change of weight.
         Face& face = faces[run.bold ? 1 : 0];
         if (pending && pending != &face) pending->draw(painter);
         pending = &face;
-        face.add(painter, QPointF(g.text.left() + static_cast<double>(column) * pitch, baseline), text,
-                 pitch);
-        column += text.size();
+        column += face.add(painter, QPointF(g.text.left() + static_cast<double>(column) * pitch, baseline),
+                           run.text, pitch);
       }
     }
     if (pending) pending->draw(painter);

@@ -88,22 +88,29 @@ class PageRendererTest : public QObject {
     doc.pages.push_back({{{{{"A", false}, {"    B", true}, {"  C      D", false}}},
                           {{{"          ", true}, {"E F", true}}},
                           {{{"   ", false}}},
-                          {{{"GG  ", false}, {"H", true}}}}});
+                          {{{"GG  ", false}, {"H", true}}},
+                          // A character of two bytes is one column; one the face lacks still takes one.
+                          {{{"ÉTÉ", false}, {" I", true}, {" J", false}}},
+                          {{{"K \u2605 L", true}}}}});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("columns.pdf"));
     std::string error;
     QVERIFY(writePdf(path.toStdString(), doc, error));
-    const auto pages = test::pdfWords(path);
+    auto pages = test::pdfWords(path);
     QCOMPARE(pages.size(), std::size_t{1});
     const struct {
       const char* word;
       int column, line;
-    } expected[] = {{"A", 0, 0},  {"B", 5, 0},  {"C", 8, 0},  {"D", 15, 0},
-                    {"E", 10, 1}, {"F", 12, 1}, {"GG", 0, 3}, {"H", 4, 3}};
+    } expected[] = {{"A", 0, 0},  {"B", 5, 0},  {"C", 8, 0}, {"D", 15, 0},  {"E", 10, 1},
+                    {"F", 12, 1}, {"GG", 0, 3}, {"H", 4, 3}, {"ÉTÉ", 0, 4}, {"I", 4, 4},
+                    {"J", 6, 4},  {"K", 0, 5},  {"L", 4, 5}};
+    // The character the face lacks comes from whichever installed font has one, if any: only the
+    // column of what follows it is checked.
+    std::erase_if(pages[0].words, [](const auto& w) { return w.first == QStringLiteral("\u2605"); });
     QCOMPARE(pages[0].words.size(), std::size(expected) + 4);  // and "Page 1 of 1"
     const auto find = [&](const char* word) {
       return std::find_if(pages[0].words.begin(), pages[0].words.end(),
-                          [&](const auto& w) { return w.first == QLatin1String(word); });
+                          [&](const auto& w) { return w.first == QString::fromUtf8(word); });
     };
     const QRectF a = find("A")->second;
     const double column = 12 * 0.6;  // the advance of the fixed-pitch face at 12 points
