@@ -56,9 +56,26 @@ char* putEscaped(char* p, std::string_view utf8) {
   return p;
 }
 
+// Scores, totals and indexes are mostly whole numbers or tenths. Below 100000 the shortest decimal
+// of such a value is its tenths written out (no exponent is shorter, and no other number of tenths
+// reads back to it, as the spacing of values there is far below a tenth): that is cheap to write,
+// and std::to_chars, which gives the same text, takes the rest.
 template <class F>
 char* putFloat(char* p, F v) {
   if (!std::isfinite(v)) return std::copy_n("null", 4, p);  // JSON has no NaN or infinity
+  if (v != 0 && v > -100000 && v < 100000) {
+    const long tenths = std::lround(static_cast<double>(v) * 10);
+    // Both are exact, so the quotient is the value that "tenths / 10" reads back as.
+    if (static_cast<F>(tenths) / F(10) == v) {
+      if (tenths < 0) *p++ = '-';
+      const long whole = std::abs(tenths) / 10, tenth = std::abs(tenths) % 10;
+      p = std::to_chars(p, p + kMaxFloat, whole).ptr;
+      if (tenth == 0) return p;
+      *p++ = '.';
+      *p++ = static_cast<char>('0' + tenth);
+      return p;
+    }
+  }
   return std::to_chars(p, p + kMaxFloat, v).ptr;
 }
 
