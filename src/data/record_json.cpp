@@ -64,7 +64,8 @@ template <class F>
 char* putFloat(char* p, F v) {
   if (!std::isfinite(v)) return std::copy_n("null", 4, p);  // JSON has no NaN or infinity
   if (v != 0 && v > -100000 && v < 100000) {
-    const long tenths = std::lround(static_cast<double>(v) * 10);
+    const double x = static_cast<double>(v) * 10;
+    const long tenths = static_cast<long>(x < 0 ? x - 0.5 : x + 0.5);
     // Both are exact, so the quotient is the value that "tenths / 10" reads back as.
     if (static_cast<F>(tenths) / F(10) == v) {
       if (tenths < 0) *p++ = '-';
@@ -79,7 +80,17 @@ char* putFloat(char* p, F v) {
   return std::to_chars(p, p + kMaxFloat, v).ptr;
 }
 
+// Most whole numbers in a record have one or two digits.
 char* put(char* p, std::int16_t v) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "4041424344454647484950515253545556575859606162636465666768697071727374757677787980"
+      "81828384858687888990919293949596979899";
+  if (v >= 0 && v < 10) {
+    *p++ = static_cast<char>('0' + v);
+    return p;
+  }
+  if (v >= 10 && v < 100) return std::copy_n(kPairs + 2 * v, 2, p);
   return std::to_chars(p, p + kMaxInt, v).ptr;
 }
 char* put(char* p, float v) {
@@ -161,10 +172,12 @@ class JsonWriter {
   static constexpr std::size_t kMaxKey = 2 + kMaxIndent + 4;  // ",\n", the indent, the quotes and ": "
 
   // ",\n" before all but the first field, then the indent and "name": (names need no escapes).
-  char* key(char* p, std::string_view name) {
+  // Inlined, a name of known length is copied without a call.
+  [[gnu::always_inline]] char* key(char* p, std::string_view name) {
     if (!first_) p = std::copy_n(",\n", 2, p);
     first_ = false;
-    p = std::fill_n(p, indent_, ' ');
+    std::copy_n("        ", kMaxIndent, p);  // room for all of them was asked for
+    p += indent_;
     *p++ = '"';
     p = std::copy(name.begin(), name.end(), p);
     return std::copy_n("\": ", 3, p);

@@ -80,6 +80,13 @@ TEST(RecordJson, NumbersAreTheShortestDecimalThatReadsBack) {
   EXPECT_EQ(jsonNumber(3.4e38f), "3.4e+38");
   EXPECT_EQ(jsonNumber(std::numeric_limits<float>::infinity()), "null");
 
+  std::vector<PlayerRecord> holes(1);
+  holes[0].holeScores = {-32768, -100, -10, -9, -1, 0, 1, 9, 10, 42, 99, 100, 999, 1000, 32767};
+  EXPECT_NE(
+      toJson(holes).find(
+          "\"holeScores\": [-32768, -100, -10, -9, -1, 0, 1, 9, 10, 42, 99, 100, 999, 1000, 32767, 0, 0, 0]"),
+      std::string::npos);
+
   // Whole numbers and tenths, as most scores are, and the values just beside them, as Singles and
   // as Doubles (26 to a player's roundGross).
   std::vector<double> doubles;
