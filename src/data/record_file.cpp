@@ -133,7 +133,7 @@ bool RecordFile::open(const fs::path& path, std::size_t recordLength, Mode mode)
 
 void RecordFile::close() {
   file_.close();
-  keepImage(false);
+  forgetImage();
 }
 
 bool RecordFile::stampNow(Stamp& stamp) const {
@@ -146,16 +146,24 @@ bool RecordFile::stampNow(Stamp& stamp) const {
   return true;
 }
 
-bool RecordFile::imageCurrent() const {
+bool RecordFile::unchangedSinceSeen() const {
   Stamp now;
-  return imageKept_ && stampNow(now) && now == stamp_ && now.size == image_.size();
+  return stampKnown_ && stampNow(now) && now == stamp_;
 }
 
-void RecordFile::keepImage(bool current) {
+void RecordFile::forgetImage() {
   ++generation_;
-  // The mapping shows what was written in place; a file that grew or shrank is mapped afresh.
-  imageKept_ = current && stampNow(stamp_) && stamp_.size == image_.size();
-  if (!imageKept_) image_.unmap();
+  stampKnown_ = false;
+  image_.unmap();
+}
+
+void RecordFile::wrote(bool inPlace) {
+  // Whoever decoded the file before must take the change over (or decode again).
+  generation_ += unchangedSinceWrite_ ? 1 : 2;
+  stampKnown_ = stampNow(stamp_);
+  // The mapping shows what was written in place; a file that grew or shrank, or a new copy put in
+  // place, is mapped afresh at the next read.
+  if (!inPlace || stamp_.size != image_.size()) image_.unmap();
 }
 
 bool RecordFile::reopenIfReplaced() {
@@ -212,14 +220,22 @@ bool RecordFile::readAll(std::vector<std::uint8_t>& out) {
 
 bool RecordFile::refreshImage() {
   if (!isOpen() || !reopenIfReplaced()) return false;
-  if (imageCurrent()) return true;
+  Stamp now;
+  if (!stampNow(now)) {
+    forgetImage();
+    return fail("cannot tell the length of " + path_.filename().string());
+  }
+  // Unchanged since this object last read or wrote it: what was decoded then still holds.
+  const bool known = stampKnown_ && now == stamp_;
+  if (known && image_.size() == now.size) return true;
   std::string why;
-  std::uint64_t size = 0;
-  if (!fileio::sizeOf(file_, size, why) || !image_.map(file_, size, why)) {
-    keepImage(false);
+  if (!image_.map(file_, now.size, why)) {
+    forgetImage();
     return fail(why);
   }
-  keepImage(true);
+  if (!known) ++generation_;
+  stamp_ = now;
+  stampKnown_ = true;
   return true;
 }
 
@@ -309,12 +325,12 @@ bool RecordFile::write(int n, std::span<const std::uint8_t> in) {
   if (n > kMaxPlayers) return fail(fullMessage());
   const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length_;
   if (size % length_ != 0 && offset + length_ > size - size % length_ && !keepStrayTail(size)) return false;
-  const bool kept = imageCurrent();
+  unchangedSinceWrite_ = unchangedSinceSeen();
   if (!writeJournaled(offset, in, size)) {
-    keepImage(false);
+    forgetImage();
     return false;
   }
-  keepImage(kept);
+  wrote(true);
   last_ = n;
   return true;
 }
@@ -326,20 +342,26 @@ bool RecordFile::replaceAll(std::span<const std::uint8_t> bytes) {
 
 bool RecordFile::replaceWithPieces(std::span<const std::span<const std::uint8_t>> pieces) {
   if (!writable()) return fail(path_.filename().string() + " is not open for writing");
-  bool ok = true;
-  std::string why;
-  {
-    fileio::Replacement r(path_);
-    for (const auto& piece : pieces) ok = ok && r.append(piece);
-    ok = ok && r.commit();
-    why = r.error();
+  unchangedSinceWrite_ = unchangedSinceSeen();
+  fileio::Replacement r(path_);
+  for (const auto& piece : pieces) {
+    if (!r.append(piece)) break;
   }
+  return replaced(r);
+}
+
+bool RecordFile::replaced(fileio::Replacement& r) {
+  const bool ok = r.error().empty() && r.commit();
   // The name may hold the new file even when a later step failed: hold whatever it holds now.
-  keepImage(false);
   std::string reopenWhy;
   fileio::File again;
   if (fileio::openFile(path_, fileio::kReadWrite, again, reopenWhy)) file_ = std::move(again);
-  return ok || fail(why);
+  if (!ok) {
+    forgetImage();
+    return fail(r.error());
+  }
+  wrote(false);
+  return true;
 }
 
 bool RecordFile::writeRun(int first, std::span<const std::uint8_t> bytes) {
@@ -436,12 +458,12 @@ bool RecordFile::writeStretch(const std::vector<bool>& differs, std::size_t firs
       std::copy(in.begin(), in.end(), out.begin());
     }
   }
-  const bool kept = imageCurrent();
+  unchangedSinceWrite_ = unchangedSinceSeen();
   if (!writeJournaled(first * len, stretch, size)) {
-    keepImage(false);
+    forgetImage();
     return false;
   }
-  keepImage(kept);
+  wrote(true);
   return true;
 }
 
@@ -452,10 +474,10 @@ bool RecordFile::rebuildWith(const std::vector<bool>& differs, std::size_t last,
   const std::size_t wholeEnd = file.size() - file.size() % len;
   const bool appends = last * len > wholeEnd;
   if (appends && file.size() % len != 0 && !keepStrayTail(file.size())) return false;
+  unchangedSinceWrite_ = unchangedSinceSeen();
   bool ok = true;
-  std::string why;
+  fileio::Replacement r(path_);
   {
-    fileio::Replacement r(path_);
     std::vector<std::uint8_t> record(len);
     // Unchanged stretches go from the kept copy as they are, changed records encoded afresh.
     std::size_t i = 0;
@@ -475,15 +497,9 @@ bool RecordFile::rebuildWith(const std::vector<bool>& differs, std::size_t last,
     }
     // Stray bytes after the last record stay, unless appended records cover them (then they were
     // kept in "<file>.tail").
-    if (ok && !appends && file.size() > wholeEnd) ok = r.append(file.subspan(wholeEnd));
-    ok = ok && r.commit();
-    why = r.error();
+    if (ok && !appends && file.size() > wholeEnd) r.append(file.subspan(wholeEnd));
   }
-  keepImage(false);
-  std::string reopenWhy;
-  fileio::File again;
-  if (fileio::openFile(path_, fileio::kReadWrite, again, reopenWhy)) file_ = std::move(again);
-  return ok || fail(why);
+  return replaced(r);
 }
 
 bool deleteRecord(RecordFile& f, int n, const fs::path& backupPath, std::string& error) {

@@ -92,6 +92,15 @@ class RecordFile {
   bool stampNow(Stamp& stamp) const;
   // Maps the file into image_ unless image_ already holds it as it is.
   bool refreshImage();
+  // True when the file is as this object last read or wrote it.
+  bool unchangedSinceSeen() const;
+  // The kept copy no longer tells what the file holds.
+  void forgetImage();
+  // After a write of the program's own: the generation moves on (by two when someone else had
+  // changed the file before), and the file as written is what this object has seen.
+  void wrote(bool inPlace);
+  // Commits a new copy of the file and holds whatever the name holds afterwards.
+  bool replaced(fileio::Replacement& r);
   // Puts a new file made of the records marked in differs (taken from changed(i, out)) and the
   // others from the kept copy in place; last is one past the last record of the new file.
   // Writes records first to last (0-based, last excluded) through the journal: the marked ones
@@ -100,10 +109,6 @@ class RecordFile {
                     const std::function<void(std::size_t, std::span<std::uint8_t>)>& changed);
   bool rebuildWith(const std::vector<bool>& differs, std::size_t last,
                    const std::function<void(std::size_t, std::span<std::uint8_t>)>& changed);
-  // True when image_ holds every byte of the file as it is now.
-  bool imageCurrent() const;
-  // image_ now holds the file as it is on disk; false forgets it.
-  void keepImage(bool current);
 
   bool reopenIfReplaced();
   bool sizeNow(std::uint64_t& size);
@@ -123,7 +128,8 @@ class RecordFile {
   // command and its writes share this copy for as long as the file is unchanged.
   fileio::Mapping image_;
   Stamp stamp_;
-  bool imageKept_ = false;
+  bool stampKnown_ = false;
+  bool unchangedSinceWrite_ = false;
   std::uint64_t generation_ = 0;
 };
 

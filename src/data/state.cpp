@@ -132,15 +132,57 @@ int countPlayers(State& s) {
   return s.playerCount = s.tournamentFile.count();
 }
 
-std::vector<PlayerRecord> readPlayers(State& s) {
+const std::vector<PlayerRecord>& currentPlayers(State& s) {
   std::span<const std::uint8_t> bytes;
-  if (!s.tournamentFile.view(bytes)) return {};
-  const bool current = s.decodedCurrent && s.decodedGeneration == s.tournamentFile.generation() &&
-                       s.decodedPlayers.size() * kPlayerLength == bytes.size();
-  s.decodedCurrent = false;
-  if (current) return std::move(s.decodedPlayers);
+  if (!s.tournamentFile.view(bytes)) {
+    s.decodedCurrent = false;
+    s.decodedPlayers = {};
+    return s.decodedPlayers;
+  }
+  if (s.decodedCurrent && s.decodedGeneration == s.tournamentFile.generation() &&
+      s.decodedPlayers.size() * kPlayerLength == bytes.size())
+    return s.decodedPlayers;
   s.decodedPlayers = {};
-  return decodeAll<PlayerRecord>(bytes);
+  const std::size_t n = bytes.size() / kPlayerLength;
+  s.decodedPlayers.resize(n);
+  std::size_t released = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t at = i * kPlayerLength;
+    // The part of the file already decoded leaves memory as the walk goes on.
+    if (at - released >= (4u << 20)) {
+      s.tournamentFile.letGo(released, at);
+      released = at;
+    }
+    decode(bytes.subspan(at, kPlayerLength), s.decodedPlayers[i]);
+  }
+  s.tournamentFile.letGo(released, bytes.size());
+  s.decodedCurrent = true;
+  s.decodedGeneration = s.tournamentFile.generation();
+  return s.decodedPlayers;
+}
+
+std::vector<PlayerRecord> readPlayers(State& s) {
+  currentPlayers(s);
+  s.decodedCurrent = false;
+  return std::move(s.decodedPlayers);
+}
+
+void keepWritten(State& s, std::uint64_t before, int first, const std::vector<PlayerRecord>& written) {
+  const auto from = static_cast<std::size_t>(first - 1);
+  // Only a write that followed straight on from the kept players can be taken over.
+  if (!s.decodedCurrent || s.decodedGeneration != before || s.tournamentFile.generation() != before + 1 ||
+      first < 1 || from > s.decodedPlayers.size()) {
+    s.decodedCurrent = false;
+    return;
+  }
+  if (s.decodedPlayers.size() < from + written.size()) s.decodedPlayers.resize(from + written.size());
+  // What a read of the file gives for each record written.
+  std::array<std::uint8_t, kPlayerLength> bytes;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    encode(written[i], bytes);
+    decode(bytes, s.decodedPlayers[from + i]);
+  }
+  s.decodedGeneration = s.tournamentFile.generation();
 }
 
 OpenResult openTournamentFile(State& s, std::string_view name, RecordFile::Mode mode) {
@@ -366,7 +408,7 @@ std::vector<std::string> fillist(State& s, std::string_view prefix, int mode) {
   std::vector<std::string> entries;
   std::string want = trim(utf8ToAnsi(prefix));
   if (want.size() > 5) want.resize(5);
-  const std::vector<PlayerRecord> players = readPlayers(s);
+  const std::vector<PlayerRecord>& players = currentPlayers(s);
   s.playerCount = static_cast<int>(players.size());
   if (players.empty()) return entries;
   const bool all = want == "XX";

@@ -104,6 +104,13 @@ int countPlayers(State& s);
 // Every player of the open tournament, in record order, read at once. The players the index build
 // decoded are handed over when the file is unchanged since; otherwise the file is decoded.
 std::vector<PlayerRecord> readPlayers(State& s);
+// The same for a reader that changes nothing: the decoded players stay kept for the next reader.
+// Valid until the next read, write or index build of the tournament file.
+const std::vector<PlayerRecord>& currentPlayers(State& s);
+// After the program's own write of records first, first + 1, ... (records appended or written in
+// place) the kept players take them over instead of decoding the file again, when they were current
+// at generation before, the file's generation before the write.
+void keepWritten(State& s, std::uint64_t before, int first, const std::vector<PlayerRecord>& written);
 
 // The key of nameOrder: the last name, then the first name; a never-written field's zero bytes are
 // blanks.

@@ -55,7 +55,7 @@ void CompetitionStatusForm::fill() {
   players.clear();
   reverse.clear();
   countText.clear();
-  const std::vector<PlayerRecord> all = readPlayers(s_);
+  const std::vector<PlayerRecord>& all = currentPlayers(s_);
   s_.playerCount = static_cast<int>(all.size());
   if (all.empty()) {
     s_.platform.feedback.beep();

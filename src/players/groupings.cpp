@@ -171,7 +171,7 @@ int highestShownGroup(int playerCount) {
 }
 
 void udfsome(State& s) {
-  const std::vector<PlayerRecord> players = readPlayers(s);
+  const std::vector<PlayerRecord>& players = currentPlayers(s);
   s.playerCount = static_cast<int>(players.size());
   if (players.empty()) return;
   BusyPointer busy(s.platform.feedback);

@@ -38,7 +38,7 @@ int RosterForm::percent(int sex) const {
 
 int RosterForm::inCompetitionCount() const {
   int n = 0;
-  for (const auto& p : readPlayers(s_)) n += p.inCompetition.is("Y") ? 1 : 0;
+  for (const auto& p : currentPlayers(s_)) n += p.inCompetition.is("Y") ? 1 : 0;
   return n;
 }
 
@@ -204,10 +204,12 @@ PlayerRecord RosterForm::newRecord() const {
 bool appendPlayers(State& s, const std::vector<PlayerRecord>& players) {
   const int first = countPlayers(s) + 1;
   if (players.empty()) return true;
-  // One player goes in through the journal, several as a new copy of the file: all or none.
+  // The new records go in at the end through the journal: all or none.
+  const std::uint64_t before = s.tournamentFile.generation();
   if (!s.tournamentFile.writeRun(first, encodeAll(players))) return false;
+  keepWritten(s, before, first, players);
   // Both orders afresh from every record, entry k being record k.
-  const std::vector<PlayerRecord> all = readPlayers(s);
+  const std::vector<PlayerRecord>& all = currentPlayers(s);
   s.nameOrder.clear();
   s.handicapOrder.clear();
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -287,7 +289,7 @@ std::string RosterForm::perFlightText() const {
   if (flightCount == 0) return "";
   if (!perFlightMark) return std::to_string(static_cast<int>(val(playerCountText)) / flightCount);
   int n = 0;
-  for (const auto& p : readPlayers(s_)) n += p.flight == flightCount ? 1 : 0;
+  for (const auto& p : currentPlayers(s_)) n += p.flight == flightCount ? 1 : 0;
   return std::to_string(n);
 }
 

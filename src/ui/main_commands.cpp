@@ -123,7 +123,7 @@ std::vector<std::string> mainListEntries(State& s) {
   countPlayers(s);
   if (s.settings.entryMode == 2 && s.slotRecords.size() >= 3) {
     std::vector<std::string> entries;
-    const std::vector<PlayerRecord> players = readPlayers(s);
+    const std::vector<PlayerRecord>& players = currentPlayers(s);
     for (int record : s.slotRecords) {
       if (record < 1 || record > static_cast<int>(players.size())) continue;
       const PlayerRecord& p = players[static_cast<std::size_t>(record - 1)];

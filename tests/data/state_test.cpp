@@ -7,6 +7,7 @@
 
 #include "data/file_io.h"
 #include "data/utilities.h"
+#include "players/roster_form.h"
 #include "support/fixtures.h"
 
 namespace teebrook {
@@ -170,6 +171,18 @@ TEST(Bldidx, ReadPlayersAfterTheBuildSeesEveryChange) {
          test::writeTournament(run.folder / "TEST.TNT", {makePlayer("WEST"), makePlayer("EAST")});
        },
        {"WEST", "EAST"}},
+      // The kept players take the added ones over, but not across a change made by someone else.
+      {"players added by the roster",
+       [](test::Started& run) {
+         ASSERT_TRUE(appendPlayers(run.state, {makePlayer("KING"), makePlayer("LANE")}));
+       },
+       {"SMITH", "ADAMS", "JONES", "KING", "LANE"}},
+      {"the file written by another program, then a player added",
+       [](test::Started& run) {
+         test::writeTournament(run.folder / "TEST.TNT", {makePlayer("WEST"), makePlayer("EAST")});
+         ASSERT_TRUE(appendPlayers(run.state, {makePlayer("KING")}));
+       },
+       {"WEST", "EAST", "KING"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
