@@ -1,5 +1,6 @@
 #pragma once
 // JSON dumps of the records and the typed setting of a settings field by its name.
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,15 +22,19 @@ std::string toJson(const std::vector<PlayerRecord>& players);
 // tournament is never held as text.
 class PlayersJson {
  public:
-  explicit PlayersJson(std::ostream& out) : out_(out) {}
+  explicit PlayersJson(std::ostream& out);
+  ~PlayersJson();
   // The next player, numbered from record 1 on.
   void add(const PlayerRecord& p);
   void finish();
 
  private:
+  struct Buffer;
+  void flush();
+
   static constexpr std::size_t kChunk = 1 << 16;
   std::ostream& out_;
-  std::string buffer_;
+  std::unique_ptr<Buffer> buffer_;
   std::size_t count_ = 0;
 };
 

@@ -52,10 +52,11 @@ class Text {
     return std::string(bytes_.begin() + b, bytes_.begin() + e);
   }
   // Without trailing blanks only, as the record dumps write text.
-  std::string rightTrimmed() const {
+  std::string rightTrimmed() const { return ansiToUtf8(rightTrimmedRaw()); }
+  std::string_view rightTrimmedRaw() const {
     std::size_t e = N;
     while (e > 0 && isBlank(bytes_[e - 1])) --e;
-    return ansiToUtf8(std::string_view(bytes_.data(), e));
+    return std::string_view(bytes_.data(), e);
   }
   // True when the trimmed field equals the text (flags "Y" / "N").
   bool is(std::string_view utf8) const { return trimmed() == utf8; }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace teebrook {
 namespace {
@@ -41,6 +43,79 @@ TEST(RecordJson, PlayersCarryTheirRecordNumbers) {
   EXPECT_NE(json.find("\"postedDates\": [\"06-13-26\", \"\","), std::string::npos);
   EXPECT_NE(json.find("\"handicapIndex\": null"), std::string::npos);
   EXPECT_EQ(toJson(std::vector<PlayerRecord>{}), "[]\n");
+}
+
+// The text std::to_chars gives, which every number in a dump must match.
+template <class F>
+std::string shortest(F v) {
+  char buf[64];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+TEST(RecordJson, NumbersAreTheShortestDecimalThatReadsBack) {
+  const struct {
+    double value;
+    const char* json;
+  } known[] = {{0.0, "0"},
+               {-0.0, "-0"},
+               {0.5, "0.5"},
+               {-0.5, "-0.5"},
+               {17.6, "17.6"},
+               {-3.2, "-3.2"},
+               {100.0, "100"},
+               {-7.0, "-7"},
+               {99999.9, "99999.9"},
+               {100000.0, "1e+05"},
+               {123456.7, "123456.7"},
+               {0.05, "0.05"},
+               {1e-7, "1e-07"},
+               {74.08777570781056, "74.08777570781056"}};
+  for (const auto& k : known) {
+    std::vector<PlayerRecord> ps(1);
+    ps[0].netTotal = k.value;
+    EXPECT_NE(toJson(ps).find("\"netTotal\": " + std::string(k.json) + ",\n"), std::string::npos) << k.json;
+  }
+  EXPECT_EQ(jsonNumber(17.6f), "17.6");  // a Single is written as a Single, not as the double it widens to
+  EXPECT_EQ(jsonNumber(-0.0f), "-0");
+  EXPECT_EQ(jsonNumber(3.4e38f), "3.4e+38");
+  EXPECT_EQ(jsonNumber(std::numeric_limits<float>::infinity()), "null");
+
+  std::vector<PlayerRecord> holes(1);
+  holes[0].holeScores = {-32768, -100, -10, -9, -1, 0, 1, 9, 10, 42, 99, 100, 999, 1000, 32767};
+  EXPECT_NE(
+      toJson(holes).find(
+          "\"holeScores\": [-32768, -100, -10, -9, -1, 0, 1, 9, 10, 42, 99, 100, 999, 1000, 32767, 0, 0, 0]"),
+      std::string::npos);
+
+  // Whole numbers and tenths, as most scores are, and the values just beside them, as Singles and
+  // as Doubles (26 to a player's roundGross).
+  std::vector<double> doubles;
+  for (int n = -20000; n <= 20000; n += 7) {
+    const float f = static_cast<float>(n) / 10;
+    for (float v : {f, std::nextafter(f, 1e9f), std::nextafter(f, -1e9f)}) {
+      ASSERT_EQ(jsonNumber(v), shortest(v)) << n;
+    }
+    const double d = n / 10.0;
+    doubles.insert(doubles.end(), {d, std::nextafter(d, 1e9), std::nextafter(d, -1e9), double{f}});
+  }
+  std::vector<PlayerRecord> ps((doubles.size() + kRounds - 1) / kRounds);
+  for (std::size_t i = 0; i < doubles.size(); ++i) ps[i / kRounds].roundGross[i % kRounds] = doubles[i];
+  const std::string json = toJson(ps);
+  std::size_t at = 0;
+  for (const PlayerRecord& p : ps) {
+    std::string expected = "\"roundGross\": [";
+    for (std::size_t k = 0; k < p.roundGross.size(); ++k)
+      expected += (k ? ", " : "") + shortest(p.roundGross[k]);
+    at = json.find("\"roundGross\": [", at);
+    ASSERT_EQ(json.substr(at, expected.size()), expected);
+    ++at;
+  }
+}
+
+TEST(RecordJson, ControlAndCodePageBytesInTextAreEscapedOrConverted) {
+  std::vector<PlayerRecord> ps(1);
+  ps[0].street.setRaw(std::string("A\x01\x1f\x80\xE9\x7f\\ ", 8));
+  EXPECT_NE(toJson(ps).find("\"street\": \"A\\u0001\\u001f€é\x7f\\\\\""), std::string::npos);
 }
 
 TEST(RecordJson, SetSettingsFieldChecksTypes) {
