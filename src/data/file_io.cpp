@@ -369,18 +369,25 @@ bool Replacement::flush() {
 }
 
 bool Replacement::append(std::span<const std::uint8_t> bytes) {
+  // Every write but the last is a whole number of megabytes at a megabyte boundary: the file
+  // system then fills its pages whole instead of clearing the part of each that a write leaves.
   constexpr std::size_t kGather = 1 << 20;
   if (!ok_) return false;
-  if (pending_.size() + bytes.size() <= kGather) {
+  while (!bytes.empty()) {
+    if (pending_.empty() && bytes.size() >= kGather) {
+      const auto whole = bytes.first(bytes.size() / kGather * kGather);
+      std::string why;
+      if (!writeAt(file_, written_, whole, why)) return fail(why);
+      written_ += whole.size();
+      bytes = bytes.subspan(whole.size());
+      continue;
+    }
     if (pending_.capacity() == 0) pending_.reserve(kGather);
-    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
-    return true;
+    const std::size_t take = std::min(kGather - pending_.size(), bytes.size());
+    pending_.insert(pending_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
+    bytes = bytes.subspan(take);
+    if (pending_.size() == kGather && !flush()) return false;
   }
-  if (!flush()) return false;
-  if (bytes.size() < kGather) return append(bytes);
-  std::string why;
-  if (!writeAt(file_, written_, bytes, why)) return fail(why);
-  written_ += bytes.size();
   return true;
 }
 

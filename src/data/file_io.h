@@ -66,8 +66,8 @@ bool remove(const std::filesystem::path& path, std::string& error);
 bool replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
 
 // The same, with the new file's bytes given piece by piece: a large file is rebuilt without a copy
-// of it in memory. Pieces are gathered into writes of about a megabyte; a large piece is written
-// as it is. Without commit() the temporary file goes again.
+// of it in memory. Pieces are gathered into writes of whole megabytes (a large piece is written
+// from where it lies); the rest goes at commit(). Without commit() the temporary file goes again.
 class Replacement {
  public:
   explicit Replacement(const std::filesystem::path& path);
