@@ -24,6 +24,7 @@ struct Seam {
   int counted = 0;  // operations of the planned kind
   bool dead = false;
   bool reached = false;
+  bool mappingRefused = false;
   std::string firstFailure;
 };
 
@@ -411,6 +412,7 @@ Mapping& Mapping::operator=(Mapping&& o) noexcept {
     unmap();
     data_ = o.data_;
     size_ = o.size_;
+    copy_ = std::move(o.copy_);
     o.data_ = nullptr;
     o.size_ = 0;
   }
@@ -420,23 +422,33 @@ Mapping& Mapping::operator=(Mapping&& o) noexcept {
 bool Mapping::map(const File& f, std::uint64_t size, std::string& error) {
   unmap();
   if (size == 0) return true;
-  void* at = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_SHARED, f.fd(), 0);
+  void* at = seam().mappingRefused
+                 ? MAP_FAILED
+                 : ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_SHARED, f.fd(), 0);
   if (at == MAP_FAILED) {
-    error = "cannot read " + fdName(f) + ": " + std::strerror(errno);
-    return false;
+    // Some file systems (certain network and user-space ones) cannot map a file: read it instead.
+    copy_.resize(static_cast<std::size_t>(size));
+    if (!readAt(f, 0, copy_, error)) {
+      copy_ = {};
+      return false;
+    }
+    data_ = copy_.data();
+  } else {
+    data_ = static_cast<const std::uint8_t*>(at);
   }
-  data_ = static_cast<const std::uint8_t*>(at);
   size_ = static_cast<std::size_t>(size);
   return true;
 }
 
 void Mapping::unmap() {
-  if (data_) ::munmap(const_cast<std::uint8_t*>(data_), size_);
+  if (data_ && copy_.empty()) ::munmap(const_cast<std::uint8_t*>(data_), size_);
+  copy_ = {};
   data_ = nullptr;
   size_ = 0;
 }
 
 void Mapping::letGo(std::size_t from, std::size_t to) {
+  if (!copy_.empty()) return;
   static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   from = (from + page - 1) / page * page;
   to = std::min(to, size_) / page * page;
@@ -484,6 +496,10 @@ int operationCount() {
 
 bool stopped() {
   return seam().dead;
+}
+
+void setMappingRefused(bool refused) {
+  seam().mappingRefused = refused;
 }
 
 bool faultReached() {

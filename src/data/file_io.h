@@ -96,18 +96,23 @@ class Replacement {
 
 // A file's bytes mapped read-only into memory, as the file holds them: changes written to the file
 // show through. Pages are read as they are touched and can be let go of again, so a large file
-// costs memory only for the part in use.
+// costs memory only for the part in use. On a file system that cannot map files the bytes are read
+// into memory instead (then the holder must map again after each change).
 class Mapping {
  public:
   Mapping() = default;
   ~Mapping() { unmap(); }
-  Mapping(Mapping&& o) noexcept : data_(o.data_), size_(o.size_) { o.data_ = nullptr, o.size_ = 0; }
+  Mapping(Mapping&& o) noexcept : data_(o.data_), size_(o.size_), copy_(std::move(o.copy_)) {
+    o.data_ = nullptr, o.size_ = 0;
+  }
   Mapping& operator=(Mapping&& o) noexcept;
   Mapping(const Mapping&) = delete;
   Mapping& operator=(const Mapping&) = delete;
 
   // Maps the first size bytes of the file (size 0 maps nothing and succeeds).
   bool map(const File& f, std::uint64_t size, std::string& error);
+  // True when the bytes are a copy read from the file rather than the file itself.
+  bool isCopy() const { return !copy_.empty(); }
   void unmap();
   std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
   std::size_t size() const { return size_; }
@@ -117,6 +122,7 @@ class Mapping {
  private:
   const std::uint8_t* data_ = nullptr;
   std::size_t size_ = 0;
+  std::vector<std::uint8_t> copy_;
 };
 
 // The first operation that failed since clearFailures(), whoever asked for it: a command that
@@ -154,5 +160,7 @@ int operationCount();
 bool stopped();
 // The planned operation was reached (the failure or the stop happened).
 bool faultReached();
+// Makes every later Mapping::map read the file as a file system that cannot map files does.
+void setMappingRefused(bool refused);
 
 }  // namespace teebrook::fileio

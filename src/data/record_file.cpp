@@ -161,9 +161,9 @@ void RecordFile::wrote(bool inPlace) {
   // Whoever decoded the file before must take the change over (or decode again).
   generation_ += unchangedSinceWrite_ ? 1 : 2;
   stampKnown_ = stampNow(stamp_);
-  // The mapping shows what was written in place; a file that grew or shrank, or a new copy put in
-  // place, is mapped afresh at the next read.
-  if (!inPlace || stamp_.size != image_.size()) image_.unmap();
+  // The mapping shows what was written in place; a file that grew or shrank, a new copy put in
+  // place, or a file read instead of mapped, is mapped afresh at the next read.
+  if (!inPlace || image_.isCopy() || stamp_.size != image_.size()) image_.unmap();
 }
 
 bool RecordFile::reopenIfReplaced() {

@@ -274,6 +274,24 @@ TEST(RecordFile, NearbyChangesGoThroughTheJournalAndSpreadOnesMakeANewFile) {
   EXPECT_EQ(lastNames(test::readTournament(dir / "S.TNT")), lastNames(ps));
 }
 
+// Where the file system cannot map files the file is read instead; its own writes must still show.
+TEST(RecordFile, AFileThatCannotBeMappedIsReadAndFollowsItsWrites) {
+  TempFolder dir;
+  test::writeTournament(dir / "R.TNT", players({"A", "B", "C"}));
+  fileio::setMappingRefused(true);
+  RecordFile f;
+  ASSERT_TRUE(f.open(dir / "R.TNT", kPlayerLength));
+  auto ps = readAllRecords<PlayerRecord>(f);
+  EXPECT_EQ(lastNames(ps), (std::vector<std::string>{"A", "B", "C"}));
+  ASSERT_TRUE(writeRecord(f, 2, test::makePlayer("BB")));
+  EXPECT_EQ(lastNames(readAllRecords<PlayerRecord>(f)), (std::vector<std::string>{"A", "BB", "C"}));
+  ps[0].lastName = "AA";
+  ps[2].lastName = "CC";
+  ASSERT_TRUE(writeChangedRecords(f, ps, {true, false, true}));
+  EXPECT_EQ(lastNames(readAllRecords<PlayerRecord>(f)), (std::vector<std::string>{"AA", "BB", "CC"}));
+  fileio::setMappingRefused(false);
+}
+
 // A walk over a large file lets go of the pages behind it; what it reads afterwards is still the file.
 TEST(RecordFile, PagesLetGoAreReadAgainFromTheFile) {
   TempFolder dir;
