@@ -210,14 +210,6 @@ bool RecordFile::read(int n, std::span<std::uint8_t> out) {
   return true;
 }
 
-bool RecordFile::readAll(std::vector<std::uint8_t>& out) {
-  if (!readImage(out)) return false;
-  const std::size_t whole = std::min(out.size() / length_, static_cast<std::size_t>(kMaxPlayers));
-  out.resize(whole * length_);
-  last_ = static_cast<int>(whole);
-  return true;
-}
-
 bool RecordFile::refreshImage() {
   if (!isOpen() || !reopenIfReplaced()) return false;
   Stamp now;
@@ -236,13 +228,6 @@ bool RecordFile::refreshImage() {
   if (!known) ++generation_;
   stamp_ = now;
   stampKnown_ = true;
-  return true;
-}
-
-bool RecordFile::readImage(std::vector<std::uint8_t>& out) {
-  out.clear();
-  if (!refreshImage()) return false;
-  out.assign(image_.bytes().begin(), image_.bytes().end());
   return true;
 }
 
@@ -335,14 +320,6 @@ bool RecordFile::write(int n, std::span<const std::uint8_t> in) {
   return true;
 }
 
-bool RecordFile::replaceAll(std::span<const std::uint8_t> bytes) {
-  if (!writable()) return fail(path_.filename().string() + " is not open for writing");
-  unchangedSinceWrite_ = unchangedSinceSeen();
-  fileio::Replacement r(path_);
-  r.append(bytes);
-  return replaced(r);
-}
-
 bool RecordFile::appendImage(fileio::Replacement& r, std::size_t from, std::size_t to) {
   constexpr std::size_t kStep = 4u << 20;
   for (std::size_t at = from; at < to; at += kStep) {
@@ -408,13 +385,6 @@ bool RecordFile::writeRun(int first, std::span<const std::uint8_t> bytes) {
   const std::size_t from = static_cast<std::size_t>(first - 1);
   return writeChanged(marks, marks.size(), [&](std::size_t i, std::span<std::uint8_t> out) {
     const auto at = bytes.subspan((i - from) * length_, length_);
-    std::copy(at.begin(), at.end(), out.begin());
-  });
-}
-
-bool RecordFile::writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed) {
-  return writeChanged(changed, bytes.size() / length_, [&](std::size_t i, std::span<std::uint8_t> out) {
-    const auto at = bytes.subspan(i * length_, length_);
     std::copy(at.begin(), at.end(), out.begin());
   });
 }

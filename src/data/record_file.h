@@ -50,29 +50,21 @@ class RecordFile {
   bool write(int n, std::span<const std::uint8_t> in);
   // Writes the record after the last accessed one.
   bool writeNext(std::span<const std::uint8_t> in) { return write(last_ + 1, in); }
-  // Writes consecutive records starting at record first: one record as write() does, more by
-  // putting a new copy of the whole file in place.
+  // Writes consecutive records starting at record first, as writeChanged does.
   bool writeRun(int first, std::span<const std::uint8_t> bytes);
-  // Writes the records marked as changed (bytes holds records 1 on, the marked ones filled in): one
-  // record through the journal, more by putting a new copy of the whole file in place.
-  bool writeMarked(std::span<const std::uint8_t> bytes, const std::vector<bool>& changed);
-  // The same with each marked record encoded when it is needed: encode(i, out) puts record i + 1
-  // (0-based i, below available) into out. Marked records equal to what the file holds are not written, so a
-  // run that changes nothing writes nothing; changed ones are encoded a second time while the new copy of the
-  // file is written, instead of holding a copy of the file in memory.
+  // Writes the records marked as changed, all or nothing; encode(i, out) puts record i + 1 (0-based
+  // i, below available) into out. Marked records equal to what the file holds are not written, so a
+  // run that changes nothing writes nothing. One record goes through the journal; records added at
+  // the end, or changes within a small stretch of the file, go through the journal as one write;
+  // changes spread over the file make a new copy of it, with the changed records encoded a second
+  // time as it is written instead of holding a copy of the file in memory.
   bool writeChanged(const std::vector<bool>& changed, std::size_t available,
                     const std::function<void(std::size_t, std::span<std::uint8_t>)>& encode);
-  // Puts a file of exactly these bytes in place, all or nothing.
-  bool replaceAll(std::span<const std::uint8_t> bytes);
   // Puts a copy of the file without record n in place, all or nothing.
   bool removeRecord(int n);
   // Writes every byte of the file, as the kept copy holds it, to another file (beside it, then
   // renamed into place), a few megabytes at a time.
   bool copyTo(const std::filesystem::path& path, std::string& error);
-  // Every whole record, in one read.
-  bool readAll(std::vector<std::uint8_t>& out);
-  // Every byte of the file, stray ones included.
-  bool readImage(std::vector<std::uint8_t>& out);
   // Every whole record as the file holds them now, without a copy (the file mapped into memory):
   // valid until the next call on this file.
   bool view(std::span<const std::uint8_t>& records);
@@ -211,13 +203,6 @@ std::vector<R> readAllRecords(RecordFile& f) {
 // whole file. The file is open again afterwards. False (with the reason in error) when the file was
 // left as it was.
 bool deleteRecord(RecordFile& f, int n, const std::filesystem::path& backupPath, std::string& error);
-
-// Writes the records marked as changed, all or nothing (see RecordFile::writeMarked). bytes holds
-// every record of the file from record 1 on.
-inline bool writeMarkedRecords(RecordFile& f, std::span<const std::uint8_t> bytes,
-                               const std::vector<bool>& changed) {
-  return f.writeMarked(bytes, changed);
-}
 
 // Writes those of a whole file's records (from record 1 on) that are marked as changed and differ
 // from what the file holds.
