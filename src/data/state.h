@@ -72,8 +72,9 @@ struct State {
   RecordFile settingsFile;
   RecordFile courseFile;
   RecordFile tournamentFile;
-  // The players as the last index build decoded them from the tournament file's kept copy, so that
-  // the command that follows takes them instead of decoding the file again.
+  // The players as last decoded from the tournament file's kept copy (by the index build or the
+  // first reader after a change), and the file's generation then: the next reader takes them
+  // instead of decoding the file again. readPlayers hands them over and clears decodedCurrent.
   std::vector<PlayerRecord> decodedPlayers;
   std::uint64_t decodedGeneration = 0;
   bool decodedCurrent = false;

@@ -36,7 +36,8 @@ bool readField(State& s, Field& f) {
                                 Icon::Warning);
     return false;
   }
-  f.players = decodeAll<PlayerRecord>(bytes);
+  // The players decoded when the file was opened, unless it changed since.
+  f.players = readPlayers(s);
   s.playerCount = f.size();
   f.before.reserve(f.players.size());
   for (const PlayerRecord& p : f.players) f.before.push_back(fieldsOf(p));

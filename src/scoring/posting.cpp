@@ -234,11 +234,6 @@ bool upscore(State& s, const UpscoreOptions& o) {
   }
   // The reset clears a night's work: a snapshot first makes it one restore away from undone.
   if ((o.add || o.clear || o.season) && !snapshotBefore(s, "reset", s.tournamentPath)) return false;
-  // The records as the file holds them now, to tell which ones the reset changes.
-  if (!s.tournamentFile.view(bytes) || bytes.size() != players.size() * kPlayerLength) {
-    fb.message("The players could not be read: " + s.tournamentFile.error(), "Attention", Icon::Warning);
-    return false;
-  }
   fb.busy(true);
   const int r = nextRoundSlot(players);
   for (auto& p : players) upscorePlayer(p, r, o, s.settings, s.course);
