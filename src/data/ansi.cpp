@@ -60,8 +60,12 @@ char32_t ansiCodePoint(unsigned char byte) {
 std::string ansiToUtf8(std::string_view ansi) {
   std::string out;
   out.reserve(ansi.size());
-  for (char c : ansi) appendUtf8(out, ansiCodePoint(static_cast<unsigned char>(c)));
+  appendAnsi(out, ansi);
   return out;
+}
+
+void appendAnsi(std::string& out, std::string_view ansi) {
+  for (char c : ansi) appendUtf8(out, ansiCodePoint(static_cast<unsigned char>(c)));
 }
 
 std::string utf8ToAnsi(std::string_view utf8) {

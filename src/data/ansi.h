@@ -12,6 +12,8 @@ char32_t ansiCodePoint(unsigned char byte);
 
 // Windows-1252 bytes to UTF-8.
 std::string ansiToUtf8(std::string_view ansi);
+// The same, added to the end of out.
+void appendAnsi(std::string& out, std::string_view ansi);
 
 // UTF-8 to Windows-1252; characters the code page lacks become '?', and malformed UTF-8 bytes are
 // taken as Windows-1252 bytes, so text never gets lost silently.

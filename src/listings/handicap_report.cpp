@@ -1,5 +1,8 @@
 #include "listings/handicap_report.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/utilities.h"
 
 namespace teebrook {
@@ -7,43 +10,55 @@ namespace {
 
 constexpr int kBottom = 54;
 
-// The first n characters of a text field as stored, blanks included.
+// Adds the first n characters of a text field as stored, blanks included, to the line.
 template <std::size_t N>
-std::string leading(const Text<N>& field, std::size_t n) {
-  std::string raw = field.raw().substr(0, n);
-  for (char& c : raw) {
-    if (c == '\0') c = ' ';  // a field never written holds zero bytes
-  }
-  return ansiToUtf8(raw);
+void addLeading(std::string& line, const Text<N>& field, std::size_t n) {
+  std::array<char, N> shown = field.bytes();
+  n = std::min(n, N);
+  std::replace(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(n), '\0', ' ');  // never written
+  appendAnsi(line, std::string_view(shown.data(), n));
 }
 
-std::string rightTrimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
+template <std::size_t N>
+std::string leading(const Text<N>& field, std::size_t n) {
+  std::string s;
+  addLeading(s, field, n);
   return s;
 }
 
+// Prints the line without its trailing blanks. Every player takes a dozen lines, so the lines are
+// built in one buffer that keeps its room.
+void printTrimmed(Report& out, std::string& line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  out.prnline(line);
+  out.pagechk(kBottom);
+}
+
 // The 20 history slots, newest first, four to a line: the date and the differential of each.
-void postedScores(Report& out, const PlayerRecord& p) {
+void postedScores(Report& out, const PlayerRecord& p, std::string& line) {
   for (std::size_t first = 0; first < kHistory; first += 4) {
-    std::string line(5, ' ');
+    line.assign(5, ' ');
     for (std::size_t k = first; k < first + 4; ++k) {
       if (k > first) line += "   ";
-      line += p.postedDates[k].empty() ? std::string(14, ' ')
-                                       : leading(p.postedDates[k], 8) + "  " + fmtdec(p.postedDiffs[k], 4);
+      if (p.postedDates[k].empty()) {
+        line.append(14, ' ');
+      } else {
+        addLeading(line, p.postedDates[k], 8);
+        line += "  ";
+        line += fmtdec(p.postedDiffs[k], 4);
+      }
     }
-    out.prnline(rightTrimmed(line));
-    out.pagechk(kBottom);
+    printTrimmed(out, line);
   }
 }
 
-void statistics(Report& out, const PlayerRecord& p) {
-  const auto block = [&](const char* title, const std::array<Int, kHistory>& values) {
+void statistics(Report& out, const PlayerRecord& p, std::string& line) {
+  const auto block = [&](std::string_view title, const std::array<Int, kHistory>& values) {
     out.prnline(title);
     out.pagechk(kBottom);
-    std::string line;
+    line.clear();
     for (Int v : values) line += fmtint(v, 3);
-    out.prnline(rightTrimmed(line));
-    out.pagechk(kBottom);
+    printTrimmed(out, line);
   };
   block("     FAIRWAYS HIT", p.fairwaysHistory);
   block("     SAND SAVES", p.sandSavesHistory);
@@ -64,6 +79,8 @@ void handicapReport(State& s, ReportChannel& channel, const HandicapRequest& r) 
   const bool stats = r.content != HandicapContent::Summary && r.content != HandicapContent::SummaryScores &&
                      s.settings.allowStats.is("Y");
   Report out(s, channel, 'P');
+  std::string line;
+  line.reserve(128);
   out.prnopen();
   out.prnbold(true);
   out.prnline("     " + s.course.courseName.rightTrimmed() + "    " + "        " + reportDate(s));
@@ -84,8 +101,8 @@ void handicapReport(State& s, ReportChannel& channel, const HandicapRequest& r) 
     out.pagechk(kBottom);
     out.prnline(" ");
     out.pagechk(kBottom);
-    if (scores) postedScores(out, p);
-    if (stats) statistics(out, p);
+    if (scores) postedScores(out, p, line);
+    if (stats) statistics(out, p, line);
     out.endLine();  // a blank line between players
     out.pagechk(kBottom);
   }
