@@ -119,9 +119,33 @@ std::string fmtint(long long value, int width) {
   return out;
 }
 
+namespace {
+// A number of tenths as the reports print it: no zero before the point, "-" only when not zero.
+std::string tenthsText(bool negative, long long tenths, int width) {
+  char text[32];
+  char* end = text;
+  if (negative && tenths != 0) *end++ = '-';
+  if (tenths >= 10) end = std::to_chars(end, text + sizeof text, tenths / 10).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + tenths % 10);
+  const auto n = static_cast<std::size_t>(end - text);
+  std::string out(std::max(static_cast<std::size_t>(std::max(width, 0)), n), ' ');
+  std::copy(text, end, out.end() - static_cast<std::ptrdiff_t>(n));
+  return out;
+}
+}  // namespace
+
 std::string fmtdec(float value, int width) {
   if (value == 0 || !std::isfinite(value))
     return std::string(static_cast<std::size_t>(std::max(width, 0)), ' ');
+  // Most values are whole tenths (differentials, indexes): a Single that is the nearest to a tenth
+  // reads as that tenth. Floats are closer together than a hundredth below 100,000, so no shorter
+  // or nearer decimal reads as the same value.
+  if (std::abs(value) < 1e5f) {
+    const double tenths = std::nearbyint(static_cast<double>(value) * 10);
+    if (static_cast<float>(tenths / 10) == value)
+      return tenthsText(value < 0, static_cast<long long>(std::abs(tenths)), width);
+  }
   // Round the value as it reads in decimal (a Single 0.15 or 0.25 rounds as written, half away from zero).
   char shortest[64];
   const auto res = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed);
@@ -135,12 +159,7 @@ std::string fmtdec(float value, int width) {
   tenths *= 10;
   if (dot + 1 < mag.size()) tenths += mag[dot + 1] - '0';
   if (dot + 2 < mag.size() && mag[dot + 2] >= '5') ++tenths;
-  std::string s;
-  if (negative && tenths != 0) s += '-';
-  if (tenths >= 10) s += std::to_string(tenths / 10);  // no leading zero before the point
-  s += '.';
-  s += static_cast<char>('0' + tenths % 10);
-  return rightAlign(std::move(s), width);
+  return tenthsText(negative, tenths, width);
 }
 
 std::string numtext(long long value) {

@@ -42,9 +42,21 @@ TEST(Utilities, NumberFields) {
     float value;
     int width;
     const char* text;
-  } dec[] = {{0.4f, 5, "   .4"}, {4, 5, "  4.0"},    {0, 5, "     "},     {12.4f, 6, "  12.4"},
-             {-0.4f, 4, " -.4"}, {0.25f, 4, "  .3"}, {9.96f, 5, " 10.0"}, {36.4f, 4, "36.4"},
-             {0.04f, 3, " .0"},  {-2.5f, 5, " -2.5"}};
+  } dec[] = {{0.4f, 5, "   .4"},
+             {4, 5, "  4.0"},
+             {0, 5, "     "},
+             {12.4f, 6, "  12.4"},
+             {-0.4f, 4, " -.4"},
+             {0.25f, 4, "  .3"},
+             {9.96f, 5, " 10.0"},
+             {36.4f, 4, "36.4"},
+             {0.04f, 3, " .0"},
+             {-2.5f, 5, " -2.5"},
+             // Next to a tenth, and far beyond the differentials' range.
+             {std::nextafter(12.3f, 13.0f), 5, " 12.3"},
+             {std::nextafter(-0.1f, 0.0f), 4, " -.1"},
+             {123456.7f, 0, "123456.7"},
+             {-99999.95f, 0, "-100000.0"}};
   for (const auto& d : dec) EXPECT_EQ(fmtdec(d.value, d.width), d.text) << d.value;
 }
 
