@@ -123,12 +123,12 @@ PrinterDocument labelSheets(const std::vector<LabelText>& labels, int stock) {
   doc.fontPoints = 11;
   doc.firstLine = st.layout == LabelLayout::OneAcross ? shape.firstRowLine : 0;
   doc.sheet = labelSheet(stock);
-  doc.pages.emplace_back();
+  doc.addPage();
   const auto line = [&](std::string ansi) {
     ansi.erase(ansi.find_last_not_of(' ') + 1);
-    PrintedLine l;
-    if (!ansi.empty()) l.runs.push_back({ansiToUtf8(ansi), false});
-    doc.pages.back().lines.push_back(std::move(l));
+    PrintedPage& page = doc.pages.back();
+    page.addLine();
+    if (!ansi.empty()) page.addRun(ansiToUtf8(ansi), false);
   };
   std::size_t textLines = 0;
   for (const LabelText& l : labels) textLines = std::max(textLines, l.size());
@@ -136,7 +136,7 @@ PrinterDocument labelSheets(const std::vector<LabelText>& labels, int stock) {
   const std::size_t rows = (labels.size() + across - 1) / across;
   for (std::size_t row = 0; row < rows; ++row) {
     if (st.rowsPerPage > 0 && row % static_cast<std::size_t>(st.rowsPerPage) == 0) {
-      if (row > 0) doc.pages.emplace_back();
+      if (row > 0) doc.addPage();
       for (int k = 0; k < shape.firstRowLine; ++k) line("");
     }
     int printed = 0;

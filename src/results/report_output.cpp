@@ -11,8 +11,8 @@ namespace teebrook {
 
 void PagePrinter::prnopen() {
   doc_ = PrinterDocument{};
-  doc_.pages.emplace_back();
-  used_ = 0;
+  doc_.addPage();
+  lineOpen_ = false;
   open_ = true;
   bold_ = false;
   position_ = kFirstLine;
@@ -30,14 +30,8 @@ void PagePrinter::text(std::string_view utf8) {
 
 void PagePrinter::append(std::string_view utf8, int columns) {
   if (utf8.empty()) return;
-  if (used_ > 0 && current_[used_ - 1].bold == bold_) {
-    current_[used_ - 1].text += utf8;
-  } else {
-    if (used_ == current_.size()) current_.emplace_back();
-    current_[used_].text.assign(utf8);
-    current_[used_].bold = bold_;
-    ++used_;
-  }
+  if (!lineOpen_) beginLine();
+  doc_.pages.back().addRun(utf8, bold_);
   column_ += columns;
 }
 
@@ -53,25 +47,41 @@ void PagePrinter::tab(int column) {
   }
 }
 
-void PagePrinter::endLine() {
+void PagePrinter::beginLine() {
   if (!open_) prnopen();
   // A line that would not fit above the bottom edge goes on to the next sheet, as on paper.
   if (position_ >= kPageHeight) {
-    doc_.pages.emplace_back();
+    addPage();
     position_ = kFirstLine;
   }
-  // The line is built in buffers that keep their capacity and is copied into the document sized
-  // to fit, so a line costs no more allocations than it has runs.
-  const auto runs = current_.begin();
-  doc_.pages.back().lines.push_back(PrintedLine{{runs, runs + static_cast<std::ptrdiff_t>(used_)}});
-  used_ = 0;
+  doc_.pages.back().addLine();
+  lineOpen_ = true;
+}
+
+void PagePrinter::endLine() {
+  if (!lineOpen_) beginLine();
+  lineOpen_ = false;
   column_ = 1;
   ++position_;
 }
 
+void PagePrinter::addPage() {
+  if (!lineOpen_) {
+    doc_.addPage();
+    return;
+  }
+  // The open line ends on the new page.
+  PrintedPage& from = doc_.pages.back();
+  const std::vector<Run> runs = from.line(from.lineCount() - 1).runs();
+  from.removeLastLine();
+  PrintedPage& to = doc_.addPage();
+  to.addLine();
+  for (const Run& r : runs) to.addRun(r.text, r.bold);
+}
+
 PrinterDocument PagePrinter::release() {
   open_ = false;
-  used_ = 0;
+  lineOpen_ = false;
   PrinterDocument d = std::move(doc_);
   doc_ = PrinterDocument{};
   return d;
@@ -79,7 +89,7 @@ PrinterDocument PagePrinter::release() {
 
 void PagePrinter::pagechk(int bottom, const std::string& header1, const std::string& header2) {
   if (position_ < bottom) return;
-  doc_.pages.emplace_back();
+  addPage();
   position_ = kFirstLine;
   endLine();  // one empty line
   bold_ = true;
@@ -98,12 +108,12 @@ void PagePrinter::pagechk(int bottom) {
 
 void PagePrinter::newPage(int position) {
   finish();
-  doc_.pages.emplace_back();
+  addPage();
   position_ = position;
 }
 
 void PagePrinter::finish() {
-  if (used_ > 0) endLine();
+  if (lineOpen_) endLine();
 }
 
 void GridModel::setgrid(int playerCount, Mode mode) {

@@ -44,12 +44,13 @@ class PagePrinter {
 
  private:
   void append(std::string_view utf8, int columns);
+  // Starts the current line on the page it goes on.
+  void beginLine();
+  // A new last page; a line still open moves onto it.
+  void addPage();
 
   PrinterDocument doc_;
-  // The runs of the line being built: the first `used_`, the others kept with their capacity for
-  // the next lines.
-  std::vector<Run> current_;
-  std::size_t used_ = 0;
+  bool lineOpen_ = false;  // the current line is begun on the last page
   bool open_ = false;
   bool bold_ = false;
   int position_ = kFirstLine;

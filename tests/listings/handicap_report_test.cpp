@@ -133,15 +133,15 @@ TEST(HandicapReport, NewPagesAt54WithoutHeaders) {
   handicapReport(run.state, ch, {HandicapContent::Summary, {Which::All, 0, 0}});
   // The title at 3, then three lines a player: the page turns once line 53 is printed.
   ASSERT_EQ(ch.document.pages.size(), 2u);
-  const auto& first = ch.document.pages[0].lines;
+  const auto& first = ch.document.pages[0].lines();
   ASSERT_EQ(first.size(), 51u);
   EXPECT_EQ(first[49].text().substr(0, 9), "     PAT ");  // the 17th player's summary at 52
   EXPECT_EQ(first[50].text(), " ");
-  const auto& second = ch.document.pages[1].lines;
+  const auto& second = ch.document.pages[1].lines();
   EXPECT_EQ(second[0].text(), "");
   EXPECT_EQ(second[1].text(), "");  // the blank line after the 17th player
   EXPECT_EQ(second[2].text().substr(0, 9), "     PAT ");
-  EXPECT_TRUE(second[2].runs[0].bold);
+  EXPECT_TRUE(second[2].runs()[0].bold);
 }
 
 }  // namespace

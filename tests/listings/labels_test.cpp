@@ -10,7 +10,7 @@ using Lines = std::vector<std::string>;
 
 Lines lines(const PrintedPage& page) {
   Lines out;
-  for (const auto& l : page.lines) out.push_back(l.text());
+  for (const auto& l : page.lines()) out.emplace_back(l.text());
   return out;
 }
 
@@ -104,7 +104,7 @@ TEST(LabelSheets, EachStockHasItsRowsAndPages) {
   for (const auto& c : cases) {
     const PrinterDocument doc = labelSheets(named(c.labels), c.stock);
     std::vector<std::size_t> perPage;
-    for (const auto& p : doc.pages) perPage.push_back(p.lines.size());
+    for (const auto& p : doc.pages) perPage.push_back(p.lines().size());
     EXPECT_EQ(perPage, c.linesPerPage) << "stock " << c.stock;
     const Lines first = lines(doc.pages[0]);
     EXPECT_EQ(first[c.firstRow].find("A NAME"), c.stock >= 4 ? 3u : 2u) << "stock " << c.stock;

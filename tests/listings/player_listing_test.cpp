@@ -49,9 +49,9 @@ TEST_F(ListingTest, AlphabeticalPrintsEveryColumnInPlace) {
   };
   const auto ch = listed(ListingOrder::Alphabetical, Which::All);
   EXPECT_EQ(ch.lines(), expected);
-  const auto& l = ch.document.pages[0].lines;
-  EXPECT_TRUE(l[0].runs[0].bold && l[1].runs[0].bold && l[2].runs[0].bold);
-  EXPECT_FALSE(l[3].runs[0].bold);
+  const auto& l = ch.document.pages[0].lines();
+  EXPECT_TRUE(l[0].runs()[0].bold && l[1].runs()[0].bold && l[2].runs()[0].bold);
+  EXPECT_FALSE(l[3].runs()[0].bold);
 }
 
 TEST_F(ListingTest, WhichPlayersInWhichOrder) {
@@ -94,10 +94,10 @@ TEST(Listing, LongListsRepeatOnlyTheColumnHeadersOnLaterPages) {
   playerListing(run.state, ch, {ListingOrder::Alphabetical, {Which::All, 0, 0}, 'P', false});
   ASSERT_EQ(ch.document.pages.size(), 2u);
   // Lines 3 to 57 of the first page: the title block and 52 players; the page turns at 58.
-  const auto& first = ch.document.pages[0].lines;
+  const auto& first = ch.document.pages[0].lines();
   ASSERT_EQ(first.size(), 55u);
   EXPECT_EQ(first.back().text().substr(0, 8), "    P151");
-  const auto& second = ch.document.pages[1].lines;
+  const auto& second = ch.document.pages[1].lines();
   EXPECT_EQ(second[0].text(), "");
   EXPECT_EQ(second[1].text(), kHeader1);
   EXPECT_EQ(second[2].text(), kHeader2);

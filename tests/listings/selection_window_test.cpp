@@ -110,7 +110,7 @@ class SelectionWindowTest : public QObject {
     QCOMPARE(search->text(), QStringLiteral("1"));
     std::vector<std::string> printed;
     w->channel().printer = [&](const PrinterDocument& d) {
-      for (const auto& line : d.pages[0].lines) printed.push_back(line.text());
+      for (const auto& line : d.pages[0].lines()) printed.emplace_back(line.text());
       return true;
     };
     child<QPushButton>(w, "cmd1")->click();
@@ -138,7 +138,7 @@ class SelectionWindowTest : public QObject {
     std::size_t lines = 0;
     w->channel().printer = [&](const PrinterDocument& d) {
       windowShown = w->isVisible();
-      lines = d.pages[0].lines.size();
+      lines = d.pages[0].lines().size();
       return true;
     };
     child<QPushButton>(w, "cmd1")->click();

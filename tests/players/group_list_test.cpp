@@ -56,12 +56,12 @@ TEST_F(GroupListTest, PrintedLineByLine) {
       "    ADAMS AL                     1            N                   ",
   };
   EXPECT_EQ(channel.lines(), expected);
-  const auto& lines = channel.document.pages[0].lines;
+  const auto& lines = channel.document.pages[0].lines();
   for (std::size_t i : {0u, 1u, 2u, 3u, 7u, 11u}) {
-    ASSERT_EQ(lines[i].runs.size(), 1u) << i;
-    EXPECT_TRUE(lines[i].runs[0].bold) << i;
+    ASSERT_EQ(lines[i].runs().size(), 1u) << i;
+    EXPECT_TRUE(lines[i].runs()[0].bold) << i;
   }
-  EXPECT_FALSE(lines[4].runs[0].bold);
+  EXPECT_FALSE(lines[4].runs()[0].bold);
 }
 
 TEST_F(GroupListTest, OnTheDisplayGrid) {
@@ -95,20 +95,20 @@ TEST(GroupList, PagesRepeatTheHeadingAndBothHeaderLines) {
   const auto& pages = channel.document.pages;
   ASSERT_EQ(pages.size(), 3u);
   // Lines 3 to 55 on the first page: the three heading lines and fifty lines of the list.
-  EXPECT_EQ(pages[0].lines.size(), 53u);
+  EXPECT_EQ(pages[0].lines().size(), 53u);
   for (std::size_t p = 1; p < pages.size(); ++p) {
-    const auto& l = pages[p].lines;
+    const auto& l = pages[p].lines();
     ASSERT_GE(l.size(), 5u);
     EXPECT_EQ(l[0].text(), "");
     for (std::size_t k = 1; k <= 3; ++k) {
-      EXPECT_EQ(l[k].text(), pages[0].lines[k - 1].text()) << "page " << p << " line " << k;
-      EXPECT_TRUE(l[k].runs[0].bold);
+      EXPECT_EQ(l[k].text(), pages[0].lines()[k - 1].text()) << "page " << p << " line " << k;
+      EXPECT_TRUE(l[k].runs()[0].bold);
     }
   }
-  EXPECT_EQ(pages[1].lines.size(), 54u);  // an empty line at 2, the headings, then lines 6 to 55
+  EXPECT_EQ(pages[1].lines().size(), 54u);  // an empty line at 2, the headings, then lines 6 to 55
   int players = 0;
   for (const auto& page : pages) {
-    for (const auto& l : page.lines) players += l.text().rfind("    P", 0) == 0 ? 1 : 0;
+    for (const auto& l : page.lines()) players += l.text().rfind("    P", 0) == 0 ? 1 : 0;
   }
   EXPECT_EQ(players, 60);
 }

@@ -225,14 +225,14 @@ TEST_F(GroupReportTest, StandardGrossPrintedPage) {
   };
   EXPECT_EQ(ch.lines(), expected);
   // Titles, headers, totals and summaries are bold; names, scores and handicaps are not.
-  const auto& l = ch.document.pages[0].lines;
-  EXPECT_TRUE(l[1].runs[0].bold);
-  EXPECT_EQ(l[8].runs[0],
+  const auto& l = ch.document.pages[0].lines();
+  EXPECT_TRUE(l[1].runs()[0].bold);
+  EXPECT_EQ(l[8].runs()[0],
             (teebrook::Run{" ADAMS     A.  3  4  4  4  4  4  4  4  4  4  4  4  4  4  4  4  4  4", false}));
-  EXPECT_EQ(l[8].runs[1], (teebrook::Run{"  71 ", true}));
-  EXPECT_EQ(l[8].runs[2], (teebrook::Run{"  ", false}));
-  EXPECT_TRUE(l[11].runs[0].bold);
-  EXPECT_EQ(l[11].runs.size(), 1u);
+  EXPECT_EQ(l[8].runs()[1], (teebrook::Run{"  71 ", true}));
+  EXPECT_EQ(l[8].runs()[2], (teebrook::Run{"  ", false}));
+  EXPECT_TRUE(l[11].runs()[0].bold);
+  EXPECT_EQ(l[11].runs().size(), 1u);
   EXPECT_EQ(test::readBytes(run.folder / "jqjqjq.txt"), stray);
 }
 
@@ -333,8 +333,8 @@ TEST_F(GroupReportTest, LongReportsRepeatTheirHeadersAndNoPlayersGiveNothing) {
   bldidx(run.state);
   const auto ch = report(6, 1, 'P');
   ASSERT_EQ(ch.document.pages.size(), 2u);
-  EXPECT_EQ(ch.document.pages[0].lines.size(), 50u);  // lines end at 4 to 53: the break follows 53
-  const auto& next = ch.document.pages[1].lines;
+  EXPECT_EQ(ch.document.pages[0].lines().size(), 50u);  // lines end at 4 to 53: the break follows 53
+  const auto& next = ch.document.pages[1].lines();
   EXPECT_EQ(next[0].text(), "");
   EXPECT_EQ(next[1].text(), "   NAME                                                             GRS HC NET");
   EXPECT_EQ(next[2].text(), "   ----                                                             --- -- ---");
@@ -346,7 +346,7 @@ TEST_F(GroupReportTest, LongReportsRepeatTheirHeadersAndNoPlayersGiveNothing) {
   // Four-digit group numbers keep the summary's columns: the total ends under "GRS".
   EXPECT_NE(text.find("\n1004 SUMMARY   5  4  4"), std::string::npos);
   for (const auto& page : ch.document.pages) {
-    for (const auto& line : page.lines) {
+    for (const auto& line : page.lines()) {
       if (line.text().find("SUMMARY") != std::string::npos) {
         EXPECT_EQ(line.text().size(), 71u) << line.text();
       }

@@ -74,12 +74,12 @@ TEST_F(ReportTest, StandardGrossWithTheHoleSummary) {
   };
   EXPECT_EQ(ch.lines(), expected);
   // The titles, headers, places, names and totals are bold; scores and home course are not.
-  const auto& l = ch.document.pages[0].lines;
-  EXPECT_TRUE(l[0].runs[0].bold);
-  EXPECT_TRUE(l[5].runs[0].bold);
-  EXPECT_FALSE(l[7].runs[1].bold);  // " OAK HILLS"
-  EXPECT_EQ(l[8].runs[0], (teebrook::Run{"          4  4  4  4  3  4  4  4  4", false}));
-  EXPECT_EQ(l[8].runs[1], (teebrook::Run{" 35", true}));
+  const auto& l = ch.document.pages[0].lines();
+  EXPECT_TRUE(l[0].runs()[0].bold);
+  EXPECT_TRUE(l[5].runs()[0].bold);
+  EXPECT_FALSE(l[7].runs()[1].bold);  // " OAK HILLS"
+  EXPECT_EQ(l[8].runs()[0], (teebrook::Run{"          4  4  4  4  3  4  4  4  4", false}));
+  EXPECT_EQ(l[8].runs()[1], (teebrook::Run{" 35", true}));
   // The summary is kept in the settings.
   EXPECT_EQ(run.state.settings.avgPlayers, 3);
   EXPECT_FLOAT_EQ(run.state.settings.avgHoleScores[4], 4.0f);
@@ -91,16 +91,16 @@ TEST_F(ReportTest, NetSortHighlightsNetScores) {
   const Lines lines = ch.lines();
   ASSERT_EQ(lines.size(), 11u);  // no summary on a net sort
   EXPECT_EQ(lines[5], "       1  COLE CY                                                ");
-  const auto& baker = ch.document.pages[0].lines[10];
+  const auto& baker = ch.document.pages[0].lines()[10];
   // BAKER's holes of stroke index 1 and 2 (holes 4 and 12) are net 3 and print their gross 5 in bold.
   std::string boldText;
-  for (const teebrook::Run& r : baker.runs) {
+  for (const teebrook::Run& r : baker.runs()) {
     if (r.bold) boldText += r.text;
   }
   EXPECT_NE(boldText.find("  5"), std::string::npos);
   EXPECT_EQ(baker.text(), "          5  5  5  5  5  5  5  5  5 45  5  5  5  5  5  5  5  5  5  45  90 20  70");
   int boldFives = 0;
-  for (const teebrook::Run& r : baker.runs) {
+  for (const teebrook::Run& r : baker.runs()) {
     if (r.bold && r.text == "  5") ++boldFives;
   }
   EXPECT_EQ(boldFives, 2);
@@ -206,13 +206,13 @@ TEST_F(ReportTest, LongReportsRepeatTheHeadersOnEveryPage) {
   bldidx(run.state);
   const auto ch = printed(1, 2);
   ASSERT_EQ(ch.document.pages.size(), 2u);
-  const auto& first = ch.document.pages[0].lines;
+  const auto& first = ch.document.pages[0].lines();
   // Lines end at positions 4, 5, ...: the page breaks after the line that ends at 58.
   EXPECT_EQ(first.size(), 55u);
-  const auto& second = ch.document.pages[1].lines;
+  const auto& second = ch.document.pages[1].lines();
   EXPECT_EQ(second[0].text(), "");
   EXPECT_EQ(second[1].text(), kTitle1);
-  EXPECT_TRUE(second[1].runs[0].bold);
+  EXPECT_TRUE(second[1].runs()[0].bold);
   EXPECT_EQ(second[2].text(), kTitle2);
   EXPECT_EQ(second[3].text().substr(0, 12), "      26  P1");  // the next player, no title lines again
   const std::string text = ch.document.text();

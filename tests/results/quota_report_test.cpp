@@ -243,10 +243,10 @@ TEST_F(QuotaReport, GroupReport) {
   };
   test::KeptChannel ch = report(1, "Total Field", 'P', true);
   EXPECT_EQ(ch.lines(), expected);
-  const auto& summary = ch.document.pages[0].lines;
-  EXPECT_TRUE(summary[6].runs[0].bold);
-  EXPECT_TRUE(summary[7].runs[0].bold);
-  EXPECT_FALSE(summary[9].runs[0].bold);
+  const auto& summary = ch.document.pages[0].lines();
+  EXPECT_TRUE(summary[6].runs()[0].bold);
+  EXPECT_TRUE(summary[7].runs()[0].bold);
+  EXPECT_FALSE(summary[9].runs()[0].bold);
 
   // On net both groups make 73: group 1 comes first in slot order, and is ranked once although
   // BAKER's slot lies among group 2's.
@@ -281,7 +281,7 @@ TEST_F(QuotaReport, EveryGroupOfALargeFileOnPagesWithTheirHeaders) {
     const test::KeptChannel ch = report(1, "Total Field", 'P', groups);
     int listed = 0;
     for (std::size_t page = 0; page < ch.document.pages.size(); ++page) {
-      const auto& lines = ch.document.pages[page].lines;
+      const auto& lines = ch.document.pages[page].lines();
       if (page > 0) {
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines[0].text(), "");

@@ -25,7 +25,7 @@ class KeptChannel final : public ReportChannel {
     std::vector<std::string> out;
     for (std::size_t p = 0; p < document.pages.size(); ++p) {
       if (p > 0) out.push_back("\f");
-      for (const auto& l : document.pages[p].lines) out.push_back(l.text());
+      for (const auto& l : document.pages[p].lines()) out.emplace_back(l.text());
     }
     return out;
   }

@@ -25,10 +25,10 @@ TEST(PagePrinter, TabsAndBoldRuns) {
   p.tab(4);  // columns count characters
   p.text("|");
   p.endLine();
-  const auto& lines = p.document().pages[0].lines;
+  const auto& lines = p.document().pages[0].lines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].text(), "AB   CDE");
-  EXPECT_EQ(lines[0].runs, (std::vector<teebrook::Run>{{"AB   ", false}, {"CD", true}, {"E", false}}));
+  EXPECT_EQ(lines[0].runs(), (std::vector<teebrook::Run>{{"AB   ", false}, {"CD", true}, {"E", false}}));
   EXPECT_EQ(lines[1].text(), "TOO LONG FOR IT");
   EXPECT_EQ(lines[2].text(), "    X");
   EXPECT_EQ(lines[3].text(), "ÅÅ |");
@@ -46,12 +46,12 @@ TEST(PagePrinter, PageBreakAtTheBottomValue) {
       p.pagechk(bottom, "H1", "H2");
     }
     EXPECT_EQ(lines, bottom - PagePrinter::kFirstLine) << bottom;  // the line that ends at the bottom
-    EXPECT_EQ(p.document().pages[0].lines.back().text(), "L" + std::to_string(lines));
-    const auto& next = p.document().pages[1].lines;
+    EXPECT_EQ(p.document().pages[0].lines().back().text(), "L" + std::to_string(lines));
+    const auto& next = p.document().pages[1].lines();
     ASSERT_EQ(next.size(), 3u);
     EXPECT_EQ(next[0].text(), "");
-    EXPECT_EQ(next[1].runs, (std::vector<teebrook::Run>{{"H1", true}}));
-    EXPECT_EQ(next[2].runs, (std::vector<teebrook::Run>{{"H2", true}}));
+    EXPECT_EQ(next[1].runs(), (std::vector<teebrook::Run>{{"H1", true}}));
+    EXPECT_EQ(next[2].runs(), (std::vector<teebrook::Run>{{"H2", true}}));
     EXPECT_FALSE(p.bold());
     EXPECT_EQ(p.position(), PagePrinter::kFirstLine + 3);
   }
@@ -67,18 +67,18 @@ TEST(PagePrinter, LinesPastTheBottomEdgeGoOnToTheNextSheet) {
   }
   const auto& pages = p.document().pages;
   ASSERT_EQ(pages.size(), 2u);
-  ASSERT_EQ(pages[0].lines.size(), 57u);
-  EXPECT_EQ(pages[0].lines.back().text(), "L57");
-  ASSERT_EQ(pages[1].lines.size(), 1u);
-  EXPECT_EQ(pages[1].lines[0].text(), "L58");
+  ASSERT_EQ(pages[0].lines().size(), 57u);
+  EXPECT_EQ(pages[0].lines().back().text(), "L57");
+  ASSERT_EQ(pages[1].lines().size(), 1u);
+  EXPECT_EQ(pages[1].lines()[0].text(), "L58");
   EXPECT_EQ(p.position(), PagePrinter::kFirstLine + 1);
 }
 
 TEST(PagePrinter, TextRenderingMarksPages) {
   PrinterDocument d;
   d.pages.resize(2);
-  d.pages[0].lines.push_back({{{"ONE", true}}});
-  d.pages[1].lines.push_back({{{"TWO", false}}});
+  d.pages[0].addLine({{"ONE", true}});
+  d.pages[1].addLine({{"TWO", false}});
   EXPECT_EQ(d.text(), "ONE\n\f\nTWO\n");
 }
 

@@ -97,7 +97,7 @@ TEST_F(RoundRobinTest, PrintedMatchesWithAPairSeparator) {
   };
   EXPECT_EQ(ch.lines(), expected);
   // The total and the points are bold, the handicap is not.
-  const auto& line = ch.document.pages[0].lines[3].runs;
+  const auto& line = ch.document.pages[0].lines()[3].runs();
   ASSERT_EQ(line.size(), 4u);
   EXPECT_EQ(line[1], (teebrook::Run{"  72 ", true}));
   EXPECT_EQ(line[2], (teebrook::Run{"10", false}));
@@ -185,8 +185,8 @@ TEST_F(RoundRobinTest, LongStandingsContinueUnderTheirOwnHeaders) {
   const auto ch = report(RobinMode::Standings);
   ASSERT_EQ(ch.document.pages.size(), 2u);
   // Lines end at positions 4, 5, ...: the page breaks after the line that ends at 53.
-  EXPECT_EQ(ch.document.pages[0].lines.size(), 50u);
-  const auto& next = ch.document.pages[1].lines;
+  EXPECT_EQ(ch.document.pages[0].lines().size(), 50u);
+  const auto& next = ch.document.pages[1].lines();
   EXPECT_EQ(next[0].text(), "");
   EXPECT_EQ(next[1].text(), "   NAME                                                             GRS HC NET");
   EXPECT_EQ(next[2].text(), "   ----                                                             --- -- ---");

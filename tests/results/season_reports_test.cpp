@@ -66,8 +66,8 @@ TEST_F(SeasonTest, StandardOnGrossWithThirteenRoundColumns) {
   };
   const auto ch = report(mrrpt, 1, 1);
   EXPECT_EQ(ch.lines(), expected);
-  EXPECT_TRUE(ch.document.pages[0].lines[4].runs[0].bold);
-  EXPECT_EQ(ch.document.pages[0].lines[5].runs.back(), (teebrook::Run{"    228   213", true}));
+  EXPECT_TRUE(ch.document.pages[0].lines()[4].runs()[0].bold);
+  EXPECT_EQ(ch.document.pages[0].lines()[5].runs().back(), (teebrook::Run{"    228   213", true}));
 
   // Fourteen rounds recorded: two lines of thirteen rounds each.
   for (std::size_t k = 5; k < 14; ++k) players[0].roundGross[k] = 70 + static_cast<double>(k);
@@ -84,9 +84,9 @@ TEST_F(SeasonTest, APageBreaksAfterTheLineThatEndsAt58) {
     players.push_back(seasonPlayer("P" + std::to_string(100 + i), "X", 1, 0, {70 + i}, {70 + i}));
   const auto ch = report(mrrpt, 1, 1);
   ASSERT_EQ(ch.document.pages.size(), 2u);
-  EXPECT_EQ(ch.document.pages[0].lines.size(), 55u);  // the title and 51 lines: 26 names, 25 rounds
-  EXPECT_EQ(ch.document.pages[0].lines.back().text(), "   26      P125 X");
-  const auto& next = ch.document.pages[1].lines;
+  EXPECT_EQ(ch.document.pages[0].lines().size(), 55u);  // the title and 51 lines: 26 names, 25 rounds
+  EXPECT_EQ(ch.document.pages[0].lines().back().text(), "   26      P125 X");
+  const auto& next = ch.document.pages[1].lines();
   EXPECT_EQ(next[0].text(), "");
   EXPECT_EQ(next[1].text(), kHeader1);
   EXPECT_EQ(next[2].text(), kHeader2);
@@ -112,7 +112,7 @@ TEST_F(SeasonTest, AllFlightsOnNetWithFlightTotals) {
   const auto ch = report(mrrpt, 1, 2, "All Flights");
   EXPECT_EQ(ch.lines(), expected);
   // The total leaves bold on, so the separator after it is bold too.
-  EXPECT_TRUE(ch.document.pages[0].lines[9].runs[0].bold);
+  EXPECT_TRUE(ch.document.pages[0].lines()[9].runs()[0].bold);
 
   const auto grid = report(mrrpt, 1, 2, "All Flights", 'D');
   EXPECT_EQ(grid.grid->text(),

@@ -100,8 +100,8 @@ TEST_F(SkinsReport, PrintedPages) {
   };
   test::KeptChannel ch = report(1, "Total Field");
   EXPECT_EQ(ch.lines(), expected);
-  EXPECT_TRUE(ch.document.pages[0].lines[3].runs[0].bold);
-  EXPECT_FALSE(ch.document.pages[0].lines[4].runs[0].bold);
+  EXPECT_TRUE(ch.document.pages[0].lines()[3].runs()[0].bold);
+  EXPECT_FALSE(ch.document.pages[0].lines()[4].runs()[0].bold);
 
   // On net: the stored nets as they are; a net 0 never wins.
   expected = {
@@ -176,14 +176,14 @@ TEST_F(SkinsReport, ManyFlightsRunOnToFurtherPages) {
   const test::KeptChannel ch = report(1, "All Flights");
   std::size_t lines = 0;
   for (const auto& page : ch.document.pages) {
-    EXPECT_LE(page.lines.size(), 57u);  // never past the bottom edge
-    lines += page.lines.size();
+    EXPECT_LE(page.lines().size(), 57u);  // never past the bottom edge
+    lines += page.lines().size();
   }
   EXPECT_EQ(lines, 4u + 40 * 18 + 39 * 2);
   // No headers are repeated: the second page goes straight on.
   ASSERT_GE(ch.document.pages.size(), 2u);
-  EXPECT_NE(ch.document.pages[1].lines[0].text(), " ");
-  EXPECT_NE(ch.document.pages[1].lines[0].text().find("P"), std::string::npos);
+  EXPECT_NE(ch.document.pages[1].lines()[0].text(), " ");
+  EXPECT_NE(ch.document.pages[1].lines()[0].text().find("P"), std::string::npos);
 }
 
 TEST_F(SkinsReport, EmptyFile) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "data/file_io.h"
@@ -36,19 +37,19 @@ QFont numberFont(const QFont& report) {
 }
 
 // Characters of UTF-8 text, as columns of the page.
-int columnsOf(const std::string& utf8) {
+int columnsOf(std::string_view utf8) {
   return static_cast<int>(std::count_if(
       utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+QString qString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 int widestLine(const PrinterDocument& document) {
   int widest = 0;
   for (const PrintedPage& page : document.pages) {
-    for (const PrintedLine& line : page.lines) {
-      int columns = 0;
-      for (const Run& run : line.runs) columns += columnsOf(run.text);
-      widest = std::max(widest, columns);
-    }
+    for (const PrintedLine line : page.lines()) widest = std::max(widest, columnsOf(line.text()));
   }
   return widest;
 }
@@ -67,7 +68,7 @@ class Face {
 
   // UTF-8 text whose baseline starts at the point, each character pitch from the one before: every
   // character at its own column, so no rounding adds up along the line. Returns the columns taken.
-  qsizetype add(QPainter& painter, QPointF at, const std::string& utf8, double pitch) {
+  qsizetype add(QPainter& painter, QPointF at, std::string_view utf8, double pitch) {
     // Reports are almost all ASCII: its glyphs come from a table filled once per face, with no
     // conversion of the text and no lookup per run.
     const std::size_t mark = glyphs_.size();
@@ -75,13 +76,13 @@ class Face {
       const auto c = static_cast<unsigned char>(utf8[i]);
       if (c >= 0x80) {
         takeBack(mark);
-        return add(painter, at, QString::fromStdString(utf8), pitch);
+        return add(painter, at, qString(utf8), pitch);
       }
       if (c == ' ') continue;
       const quint32 glyph = asciiGlyph(c);
       if (glyph == 0) {
         takeBack(mark);
-        drawText(painter, at, QString::fromStdString(utf8), pitch);
+        drawText(painter, at, qString(utf8), pitch);
         return static_cast<qsizetype>(utf8.size());
       }
       put(glyph, at, static_cast<qsizetype>(i), pitch);
@@ -248,8 +249,8 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
   const int pages = static_cast<int>(document.pages.size());
   for (int p = 0; p < pages; ++p) {
     if (p > 0) device.newPage();
-    const auto& lines = document.pages[static_cast<std::size_t>(p)].lines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PrintedPage& page = document.pages[static_cast<std::size_t>(p)];
+    for (std::size_t i = 0; i < page.lineCount(); ++i) {
       if (perSheet > 0 && i > 0 && i % perSheet == 0) {
         if (pending) pending->draw(painter);
         device.newPage();  // the next fan-fold
@@ -261,7 +262,7 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
       // Each character at its own column: fixed pitch keeps the columns whatever the weight, and no
       // rounding of a label stock's spacing adds up along the line.
       qsizetype column = 0;
-      for (const Run& run : lines[i].runs) {
+      for (const RunView run : page.line(i)) {
         // The text goes out in reading order, one glyph run to each change of weight.
         Face& face = faces[run.bold ? 1 : 0];
         if (pending && pending != &face) pending->draw(painter);

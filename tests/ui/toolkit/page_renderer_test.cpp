@@ -16,12 +16,15 @@ namespace {
 PrinterDocument threePages() {
   PrinterDocument doc;
   for (int p = 0; p < 3; ++p) {
-    PrintedPage page;
-    for (int i = 0; i < 50; ++i)
-      page.lines.push_back({{{"LINE" + std::to_string(i) + " OF PAGE" + std::to_string(p + 1), false}}});
-    doc.pages.push_back(page);
+    PrintedPage& page = doc.addPage();
+    for (int i = 0; i < 50; ++i) {
+      if (p == 0 && i == 0) {
+        page.addLine({{std::string(40, 'W'), true}, {std::string(40, 'M'), false}});
+      } else {
+        page.addLine({{"LINE" + std::to_string(i) + " OF PAGE" + std::to_string(p + 1), false}});
+      }
+    }
   }
-  doc.pages[0].lines[0] = {{{std::string(40, 'W'), true}, {std::string(40, 'M'), false}}};
   return doc;
 }
 
@@ -85,13 +88,14 @@ class PageRendererTest : public QObject {
   // before it: blanks draw nothing but still take their columns.
   void charactersKeepTheirColumns() {
     PrinterDocument doc;
-    doc.pages.push_back({{{{{"A", false}, {"    B", true}, {"  C      D", false}}},
-                          {{{"          ", true}, {"E F", true}}},
-                          {{{"   ", false}}},
-                          {{{"GG  ", false}, {"H", true}}},
-                          // A character of two bytes is one column; one the face lacks still takes one.
-                          {{{"ÉTÉ", false}, {" I", true}, {" J", false}}},
-                          {{{"K \u2605 L", true}}}}});
+    PrintedPage& page = doc.addPage();
+    page.addLine({{"A", false}, {"    B", true}, {"  C      D", false}});
+    page.addLine({{"          ", true}, {"E F", true}});
+    page.addLine({{"   ", false}});
+    page.addLine({{"GG  ", false}, {"H", true}});
+    // A character of two bytes is one column; one the face lacks still takes one.
+    page.addLine({{"ÉTÉ", false}, {" I", true}, {" J", false}});
+    page.addLine({{"K \u2605 L", true}});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("columns.pdf"));
     std::string error;

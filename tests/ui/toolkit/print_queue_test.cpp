@@ -30,12 +30,10 @@ constexpr int kDriverMargin = 36;  // points: half an inch, more than the report
 PrinterDocument report() {
   PrinterDocument doc;
   for (int p = 0; p < 2; ++p) {
-    PrintedPage page;
-    page.lines.push_back({{{"  TEEBROOK", true}}});
-    page.lines.push_back({{{std::string(79, '-') + "|", false}}});
-    for (int i = 0; i < 40; ++i)
-      page.lines.push_back({{{"  " + std::to_string(i + 1) + " PLAYER" + std::to_string(p), false}}});
-    doc.pages.push_back(page);
+    PrintedPage& page = doc.addPage();
+    page.addLine({{"  TEEBROOK", true}});
+    page.addLine({{std::string(79, '-') + "|", false}});
+    for (int i = 0; i < 40; ++i) page.addLine({{"  " + std::to_string(i + 1) + " PLAYER" + std::to_string(p), false}});
   }
   return doc;
 }
