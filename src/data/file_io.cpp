@@ -334,6 +334,20 @@ bool remove(const fs::path& path, std::string& error) {
   return true;
 }
 
+bool link(const fs::path& from, const fs::path& to) {
+  fs::path temp = to;
+  temp += ".tmp";
+  ::unlink(temp.c_str());
+  const Verdict v = admit(Op::Link);
+  if (v == Verdict::Stop) stopHere();
+  if (v != Verdict::Go || ::link(from.c_str(), temp.c_str()) != 0) return false;
+  if (::rename(temp.c_str(), to.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
 bool replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
   Replacement r(path);
   if (r.append(bytes) && r.commit()) return true;

@@ -14,7 +14,7 @@
 namespace teebrook::fileio {
 
 // The operations that change what is on disk.
-enum class Op { Create, Write, Sync, Rename, Remove, Truncate };
+enum class Op { Create, Write, Sync, Rename, Remove, Truncate, Link };
 
 // An open file, closed when it goes.
 class File {
@@ -60,6 +60,10 @@ bool syncFolder(const std::filesystem::path& folder, std::string& error);
 bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 // Removes a file; a file that is not there is no error.
 bool remove(const std::filesystem::path& path, std::string& error);
+// Gives the file a second name, in place of any file of that name, by way of "<to>.tmp". False
+// when the file system has no such names (FAT, some network shares) or anything failed; then
+// nothing changed, and nothing counts as a failed write: the caller copies the file instead.
+bool link(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Writes a whole file beside its final place ("<name>.tmp"), syncs it, renames it over the old one
 // and syncs the folder: the file is either wholly old or wholly new, whenever the program stops.

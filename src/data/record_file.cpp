@@ -309,6 +309,7 @@ bool RecordFile::write(int n, std::span<const std::uint8_t> in) {
     return fail("record " + std::to_string(n) + " is past the end of " + path_.filename().string());
   if (n > kMaxPlayers) return fail(fullMessage());
   const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length_;
+  if (hasOtherNames()) return writeAsNewFile(n, in);
   if (size % length_ != 0 && offset + length_ > size - size % length_ && !keepStrayTail(size)) return false;
   unchangedSinceWrite_ = unchangedSinceSeen();
   if (!writeJournaled(offset, in, size)) {
@@ -316,6 +317,28 @@ bool RecordFile::write(int n, std::span<const std::uint8_t> in) {
     return false;
   }
   wrote(true);
+  last_ = n;
+  return true;
+}
+
+bool RecordFile::hasOtherNames() const {
+  struct stat st {};
+  return ::fstat(file_.fd(), &st) == 0 && st.st_nlink > 1;
+}
+
+bool RecordFile::writeAsNewFile(int n, std::span<const std::uint8_t> in) {
+  if (!refreshImage()) return false;
+  const auto at = static_cast<std::size_t>(n - 1) * length_;
+  const std::span<const std::uint8_t> file = image_.bytes();
+  if (at + length_ <= file.size() &&
+      std::equal(in.begin(), in.end(), file.begin() + static_cast<std::ptrdiff_t>(at)))
+    return true;  // nothing changes
+  std::vector<bool> one(static_cast<std::size_t>(n));
+  one.back() = true;
+  if (!rebuildWith(one, one.size(), [&](std::size_t, std::span<std::uint8_t> out) {
+        std::copy(in.begin(), in.end(), out.begin());
+      }))
+    return false;
   last_ = n;
   return true;
 }
@@ -335,9 +358,29 @@ bool RecordFile::copyTo(const fs::path& path, std::string& error) {
     error = error_;
     return false;
   }
+  std::string why;
+  if (shareWith(path, why)) return true;
+  if (!why.empty()) {
+    error = why;
+    return false;
+  }
   fileio::Replacement r(path);
   if (appendImage(r, 0, image_.size()) && r.commit()) return true;
   error = r.error();
+  return false;
+}
+
+bool RecordFile::shareWith(const fs::path& path, std::string& error) {
+  // The data goes to disk first: the other name must hold it through a power cut too.
+  if (!fileio::sync(file_, error)) return false;
+  if (!fileio::link(path_, path)) return false;
+  struct stat named {
+  }, held{};
+  if (::stat(path.c_str(), &named) == 0 && ::fstat(file_.fd(), &held) == 0 && sameFile(named, held))
+    return fileio::syncFolder(path.parent_path(), error);
+  // The name led to another file than the one held open: that is no copy of this one.
+  std::string ignored;
+  fileio::remove(path, ignored);
   return false;
 }
 
@@ -434,8 +477,9 @@ bool RecordFile::writeChanged(const std::vector<bool>& changed, std::size_t avai
   const std::uint64_t from = first * len, to = last * len;
   // Records added at the end, or a stretch that is small beside the file, go in through the
   // journal as one write; changes spread over the file make a new copy of it.
-  const bool ok = from >= wholeEnd || (to - from) * 4 <= size ? writeStretch(differs, first, last, encode)
-                                                              : rebuildWith(differs, last, encode);
+  const bool nearby = from >= wholeEnd || (to - from) * 4 <= size;
+  const bool ok = nearby && !hasOtherNames() ? writeStretch(differs, first, last, encode)
+                                             : rebuildWith(differs, last, encode);
   if (ok) last_ = static_cast<int>(last);
   return ok;
 }

@@ -62,8 +62,11 @@ class RecordFile {
                     const std::function<void(std::size_t, std::span<std::uint8_t>)>& encode);
   // Puts a copy of the file without record n in place, all or nothing.
   bool removeRecord(int n);
-  // Writes every byte of the file, as the kept copy holds it, to another file (beside it, then
-  // renamed into place), a few megabytes at a time.
+  // Makes another file hold every byte of this one, as the kept copy holds it. Where the file
+  // system allows, the other file is a second name for the same data, which costs nothing: a file
+  // with another name is never written in place, but as a new copy put in place under its own name,
+  // so the other name keeps what the file held. Elsewhere the bytes are written to the other file
+  // (beside it, then renamed into place), a few megabytes at a time.
   bool copyTo(const std::filesystem::path& path, std::string& error);
   // Every whole record as the file holds them now, without a copy (the file mapped into memory):
   // valid until the next call on this file.
@@ -87,6 +90,12 @@ class RecordFile {
   bool stampNow(Stamp& stamp) const;
   // Maps the file into image_ unless image_ already holds it as it is.
   bool refreshImage();
+  // The file has more names than the one it was opened by (see copyTo).
+  bool hasOtherNames() const;
+  // A second name for the file at path; false with no error when the file system has none.
+  bool shareWith(const std::filesystem::path& path, std::string& error);
+  // Writes record n as part of a new copy of the file.
+  bool writeAsNewFile(int n, std::span<const std::uint8_t> in);
   // True when the file is as this object last read or wrote it.
   bool unchangedSinceSeen() const;
   // The kept copy no longer tells what the file holds.

@@ -252,14 +252,31 @@ RankedKey rankedKey(const NameKey& k) {
   return r;
 }
 
-// Sorts nameOrder by the keys' ranks; the exchanges are those of the text comparison.
+// Sorts nameOrder by the keys' ranks; the exchanges are those of the text comparison. The exchange
+// sort compares each key many times over, so every key is first replaced by its place among the
+// distinct keys (one ordinary sort): the exchange sort then compares and moves small numbers, with
+// the same exchanges as on the keys themselves.
 void sortNames(NameIndex& names) {
-  std::vector<IndexEntry<RankedKey>> ranked(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) ranked[i] = {static_cast<int>(i), rankedKey(names[i].key)};
-  diminishingGapSort(ranked, [](const RankedKey& a, const RankedKey& b) { return a > b; });
-  NameIndex sorted(names.size());
-  for (std::size_t i = 0; i < ranked.size(); ++i)
-    sorted[i] = names[static_cast<std::size_t>(ranked[i].record)];
+  const std::size_t n = names.size();
+  std::vector<RankedKey> keys(n);
+  std::vector<int> byKey(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    keys[i] = rankedKey(names[i].key);
+    byKey[i] = static_cast<int>(i);
+  }
+  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) {
+    return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+  });
+  std::vector<IndexEntry<int>> ranked(n);
+  int place = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto i = static_cast<std::size_t>(byKey[k]);
+    if (k > 0 && keys[static_cast<std::size_t>(byKey[k - 1])] != keys[i]) ++place;
+    ranked[i] = {static_cast<int>(i), place};
+  }
+  diminishingGapSort(ranked, [](int a, int b) { return a > b; });
+  NameIndex sorted(n);
+  for (std::size_t i = 0; i < n; ++i) sorted[i] = names[static_cast<std::size_t>(ranked[i].record)];
   names = std::move(sorted);
 }
 

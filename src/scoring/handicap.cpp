@@ -1,6 +1,7 @@
 #include "scoring/handicap.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -26,19 +27,19 @@ struct Best {
 };
 
 Best bestTenths(const PlayerRecord& p) {
-  std::vector<long long> diffs;
+  std::array<long long, kHistory> diffs;
+  std::size_t n = 0;
   for (int k = 0; k < kHistory; ++k) {
     const float d = p.postedDiffs[static_cast<std::size_t>(k)];
     if (d != 0 && std::isfinite(d) && p.postedScores[static_cast<std::size_t>(k)] != 0) {
       // A differential out of all reason (a damaged record) counts as the largest one there can be,
       // which the index caps, instead of overflowing the sum.
-      diffs.push_back(
-          std::llround(std::clamp(static_cast<double>(d), -kMaxDifferential, kMaxDifferential) * 10));
+      diffs[n++] = std::llround(std::clamp(static_cast<double>(d), -kMaxDifferential, kMaxDifferential) * 10);
     }
   }
-  std::sort(diffs.begin(), diffs.end());
+  std::sort(diffs.begin(), diffs.begin() + static_cast<std::ptrdiff_t>(n));
   Best b;
-  b.used = differentialsUsed(static_cast<int>(diffs.size()));
+  b.used = differentialsUsed(static_cast<int>(n));
   for (int i = 0; i < b.used; ++i) b.tenths += diffs[static_cast<std::size_t>(i)];
   return b;
 }

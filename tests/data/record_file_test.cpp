@@ -274,6 +274,60 @@ TEST(RecordFile, NearbyChangesGoThroughTheJournalAndSpreadOnesMakeANewFile) {
   EXPECT_EQ(lastNames(test::readTournament(dir / "S.TNT")), lastNames(ps));
 }
 
+// A copy (a snapshot, the ".bak" of a deletion) keeps what the file held, whatever is written to
+// the file afterwards and by whichever way: one record, a nearby stretch, records appended, changes
+// spread over the file. Where the file system allows, the copy is a second name for the same data;
+// where it does not (the link refused through the test seam), the bytes are copied.
+TEST(RecordFile, ACopyKeepsWhatTheFileHeldWhateverIsWrittenAfter) {
+  for (const bool linkRefused : {false, true}) {
+    SCOPED_TRACE(linkRefused ? "copied" : "second name");
+    TempFolder dir;
+    std::vector<PlayerRecord> ps;
+    for (int i = 0; i < 12; ++i) ps.push_back(test::makePlayer(("P" + std::to_string(i)).c_str()));
+    test::writeTournament(dir / "S.TNT", ps);
+    const auto before = test::readBytes(dir / "S.TNT");
+    RecordFile f;
+    ASSERT_TRUE(f.open(dir / "S.TNT", kPlayerLength));
+    const auto copyNow = [&](const char* name) {
+      if (linkRefused) fileio::setFaultPlan({fileio::FaultPlan::Action::Fail, 1, true, fileio::Op::Link});
+      std::string error;
+      EXPECT_TRUE(f.copyTo(dir / name, error)) << error;
+      EXPECT_EQ(fileio::faultReached(), linkRefused);
+      fileio::setFaultPlan({});
+      EXPECT_EQ(test::readBytes(dir / name), test::readBytes(dir / "S.TNT"));
+    };
+
+    copyNow("ONE.TNT");
+    ASSERT_TRUE(writeRecord(f, 3, test::makePlayer("THREE")));
+    EXPECT_EQ(test::readBytes(dir / "ONE.TNT"), before);
+    copyNow("TWO.TNT");
+    const auto two = test::readBytes(dir / "TWO.TNT");
+    ps = test::readTournament(dir / "S.TNT");
+    ps[5].lastName = "FIVE";
+    ps[6].lastName = "SIX";
+    ps.push_back(test::makePlayer("NEW"));
+    std::vector<bool> marks(13);
+    marks[5] = marks[6] = marks[12] = true;
+    ASSERT_TRUE(writeChangedRecords(f, ps, marks));
+    copyNow("THREE.TNT");
+    const auto three = test::readBytes(dir / "THREE.TNT");
+    ps[0].lastName = "FIRST";
+    ps[11].lastName = "LAST";
+    marks.assign(13, false);
+    marks[0] = marks[11] = true;
+    ASSERT_TRUE(writeChangedRecords(f, ps, marks));
+    ASSERT_TRUE(writeRecord(f, 2, test::makePlayer("TWO")));
+
+    EXPECT_EQ(test::readBytes(dir / "ONE.TNT"), before);
+    EXPECT_EQ(test::readBytes(dir / "TWO.TNT"), two);
+    EXPECT_EQ(test::readBytes(dir / "THREE.TNT"), three);
+    EXPECT_EQ(lastNames(test::readTournament(dir / "S.TNT")),
+              (std::vector<std::string>{"FIRST", "TWO", "THREE", "P3", "P4", "FIVE", "SIX", "P7", "P8", "P9",
+                                        "P10", "LAST", "NEW"}));
+    EXPECT_EQ(lastNames(test::readTournament(dir / "TWO.TNT"))[2], "THREE");
+  }
+}
+
 // Where the file system cannot map files the file is read instead; its own writes must still show.
 TEST(RecordFile, AFileThatCannotBeMappedIsReadAndFollowsItsWrites) {
   TempFolder dir;

@@ -276,6 +276,21 @@ TEST(Srtidx, NamesCompareByLastThenFirstName) {
                                       "WALLACE MATTHEW", "ZANE PAT", "smith PAT", "ÅBERG PAT"}));
 }
 
+// Many equal names: the alphabetical order keeps the exchange sort's order of equal keys too.
+TEST(Srtidx, EqualNamesTakeTheOrderOfTheExchangeSort) {
+  Started run;
+  const char* lasts[] = {"SMITH", "JONES", "SMITHERS", "BROWN"};
+  const char* firsts[] = {"ANN", "BOB", "AL"};
+  std::vector<PlayerRecord> ps;
+  for (unsigned i = 0; i < 300; ++i) ps.push_back(makePlayer(lasts[(i * 7) % 4], firsts[(i * 5 / 3) % 3], 1));
+  run.openTournament(ps);
+  bldidx(run.state);
+  NameIndex expected;
+  for (std::size_t i = 0; i < ps.size(); ++i) expected.push_back({static_cast<int>(i) + 1, nameKey(ps[i])});
+  diminishingGapSort(expected, [](const NameKey& a, const NameKey& b) { return a > b; });
+  EXPECT_EQ(run.state.nameOrder, expected);
+}
+
 TEST(Fillist, PrefixesAndModes) {
   Started run;
   std::vector<PlayerRecord> ps = {makePlayer("SMITH", "JOHN"), makePlayer("SMALL", "ANN"),
