@@ -639,10 +639,10 @@ bool writeTextPdf(const PrinterDocument& document, QPageSize::PageSizeId paper, 
   };
   std::string bytes;
   const int pages = static_cast<int>(document.pages.size());
+  const PrintedPage blank;  // a document without pages still has a sheet
   for (int p = 0; p < std::max(pages, 1); ++p) {
     sheet.begin();
-    const auto& lines =
-        p < pages ? document.pages[static_cast<std::size_t>(p)].lines : std::vector<PrintedLine>();
+    const auto& lines = (p < pages ? document.pages[static_cast<std::size_t>(p)] : blank).lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (startsSheet(g, i)) {
         endSheet();

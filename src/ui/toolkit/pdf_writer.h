@@ -2,8 +2,8 @@
 // The PDF of a printed document, written straight from its pages. Qt's PDF engine writes every glyph
 // as a command of its own and packs each page at zlib's default level, which made a report of some
 // thousand pages take most of a second; here each run of a line is one text-show command in a font
-// embedded from the report's face, and pages are packed at a fast level. The pages lie exactly where
-// renderDocument puts them on a QPdfWriter.
+// embedded from the report's face, and pages are packed at a fast level. Every glyph lies where
+// renderDocument puts it on a QPdfWriter, to a device pixel (1/1200").
 #include <QPageSize>
 #include <string>
 

@@ -116,6 +116,7 @@ class PdfWriterTest : public QObject {
     QTest::newRow("label sheet spaced to its columns") << labelSheets(labels(12), 3) << QPageSize::A4;
     QTest::newRow("continuous labels in fan-folds") << labelSheets(labels(10), 5) << QPageSize::Letter;
     QTest::newRow("Windows-1252 characters") << accented() << QPageSize::Letter;
+    QTest::newRow("no pages: one blank sheet") << PrinterDocument() << QPageSize::Letter;
   }
 
   void looksAsDrawn() {
