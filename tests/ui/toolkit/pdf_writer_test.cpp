@@ -80,21 +80,21 @@ QString drawnPdf(const QString& path, const PrinterDocument& doc, QPageSize::Pag
   return path;
 }
 
-QByteArray run(const QString& program, const QStringList& arguments, QByteArray* errors = nullptr) {
+// Runs a poppler tool, keeping what it says on standard error.
+void run(const QString& program, const QStringList& arguments, QByteArray& complaints) {
   QProcess p;
   p.start(program, arguments);
-  p.waitForFinished(30000);
-  if (errors) *errors += p.readAllStandardError();
-  return p.readAllStandardOutput();
+  if (!p.waitForFinished(30000)) complaints += program.toUtf8() + " did not finish\n";
+  complaints += p.readAllStandardError();
 }
 
 // The pages in grey at 60 dots an inch, with what poppler says about the file on the way.
 std::vector<QImage> pixels(const QString& path, QByteArray& complaints) {
-  run(QStringLiteral("pdfinfo"), {path}, &complaints);
-  run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}, &complaints);
+  run(QStringLiteral("pdfinfo"), {path}, complaints);
+  run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}, complaints);
   const QString prefix = path + QStringLiteral(".page");
   run(QStringLiteral("pdftoppm"),
-      {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("60"), path, prefix}, &complaints);
+      {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("60"), path, prefix}, complaints);
   const QFileInfo base(prefix);
   std::vector<QImage> pages;
   for (const QString& name :
