@@ -109,8 +109,14 @@ std::string rightAlign(std::string s, int width) {
 }  // namespace
 
 std::string fmtint(long long value, int width) {
-  if (value == 0) return std::string(static_cast<std::size_t>(std::max(width, 0)), ' ');
-  return rightAlign(std::to_string(value), width);
+  const auto w = static_cast<std::size_t>(std::max(width, 0));
+  if (value == 0) return std::string(w, ' ');
+  // Reports print this for every score: the digits go straight into the padded text.
+  char digits[24];
+  const auto n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  std::string out(std::max(w, n), ' ');
+  std::copy(digits, digits + n, out.end() - static_cast<std::ptrdiff_t>(n));
+  return out;
 }
 
 std::string fmtdec(float value, int width) {
