@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/file_io.h"
+#include "ui/toolkit/pdf_writer.h"
 
 namespace teebrook {
 namespace {
@@ -228,37 +229,56 @@ PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& docum
   return g;
 }
 
+PageFonts pageFonts(const QPaintDevice& device, const PageGeometry& geometry) {
+  PageFonts f;
+  f.plain = reportFont(geometry.pointSize);
+  const QFontMetrics metrics(f.plain, &device);
+  const double advance = metrics.horizontalAdvance(QLatin1Char('M'));
+  f.pitch = geometry.pitch > 0 ? geometry.pitch : advance;
+  // Label stock spaces the characters to its columns.
+  if (std::abs(f.pitch - advance) > 0.01 * advance)
+    f.plain.setLetterSpacing(QFont::PercentageSpacing, 100 * f.pitch / advance);
+  f.bold = f.plain;
+  f.bold.setBold(true);
+  f.number = numberFont(f.plain);
+  f.ascent = metrics.ascent();
+  return f;
+}
+
+bool startsSheet(const PageGeometry& geometry, std::size_t i) {
+  const auto perSheet = static_cast<std::size_t>(std::max(geometry.linesPerSheet, 0));
+  return perSheet > 0 && i > 0 && i % perSheet == 0;
+}
+
+double lineBaseline(const PrinterDocument& document, const PageGeometry& geometry, std::size_t i,
+                    int ascent) {
+  const auto perSheet = static_cast<std::size_t>(std::max(geometry.linesPerSheet, 0));
+  const double position = document.firstLine + static_cast<double>(perSheet > 0 ? i % perSheet : i);
+  // On a whole device pixel, as the columns are: a shorter page description, and a line moved by
+  // half a pixel at most (a 2400th of an inch in a PDF).
+  return std::round(geometry.text.top() + position * geometry.unit + ascent);
+}
+
+QString pageNumberText(int page, int pages) {
+  return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+}
+
 void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup) {
   const PageGeometry g = layOutPages(device, document, setup);
+  const PageFonts fonts = pageFonts(device, g);
   QPainter painter(&device);
-  QFont plain = reportFont(g.pointSize);
-  painter.setFont(plain);
-  const double advance = painter.fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  const double pitch = g.pitch > 0 ? g.pitch : advance;
-  // Label stock spaces the characters to its columns.
-  if (std::abs(pitch - advance) > 0.01 * advance)
-    plain.setLetterSpacing(QFont::PercentageSpacing, 100 * pitch / advance);
-  QFont bold = plain;
-  bold.setBold(true);
-  Face faces[] = {Face(plain, device), Face(bold, device)};
+  Face faces[] = {Face(fonts.plain, device), Face(fonts.bold, device)};
   Face* pending = nullptr;
-  const QFont number = numberFont(plain);
-  painter.setFont(plain);
-  const double ascent = painter.fontMetrics().ascent();
-  const auto perSheet = static_cast<std::size_t>(std::max(g.linesPerSheet, 0));
   const int pages = static_cast<int>(document.pages.size());
   for (int p = 0; p < pages; ++p) {
     if (p > 0) device.newPage();
     const PrintedPage& page = document.pages[static_cast<std::size_t>(p)];
     for (std::size_t i = 0; i < page.lineCount(); ++i) {
-      if (perSheet > 0 && i > 0 && i % perSheet == 0) {
+      if (startsSheet(g, i)) {
         if (pending) pending->draw(painter);
         device.newPage();  // the next fan-fold
       }
-      const double position = document.firstLine + static_cast<double>(perSheet > 0 ? i % perSheet : i);
-      // On a whole device pixel, as the columns are: a shorter page description, and a line moved by
-      // half a pixel at most (a 2400th of an inch in a PDF).
-      const double baseline = std::round(g.text.top() + position * g.unit + ascent);
+      const double baseline = lineBaseline(document, g, i, fonts.ascent);
       // Each character at its own column: fixed pitch keeps the columns whatever the weight, and no
       // rounding of a label stock's spacing adds up along the line.
       qsizetype column = 0;
@@ -267,15 +287,15 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, 
         Face& face = faces[run.bold ? 1 : 0];
         if (pending && pending != &face) pending->draw(painter);
         pending = &face;
-        column += face.add(painter, QPointF(g.text.left() + static_cast<double>(column) * pitch, baseline),
-                           run.text, pitch);
+        column +=
+            face.add(painter, QPointF(g.text.left() + static_cast<double>(column) * fonts.pitch, baseline),
+                     run.text, fonts.pitch);
       }
     }
     if (pending) pending->draw(painter);
     if (setup.numberPages) {
-      painter.setFont(number);
-      painter.drawText(g.pageNumber, Qt::AlignHCenter | Qt::AlignBottom,
-                       QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
+      painter.setFont(fonts.number);
+      painter.drawText(g.pageNumber, Qt::AlignHCenter | Qt::AlignBottom, pageNumberText(p + 1, pages));
     }
   }
 }
@@ -286,6 +306,12 @@ void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document) 
 
 bool pdfBytes(const PrinterDocument& document, std::vector<std::uint8_t>& out, std::string& error,
               QPageSize::PageSizeId paper) {
+  std::string written;
+  if (writeTextPdf(document, paper, written)) {
+    out.assign(written.begin(), written.end());
+    return true;
+  }
+  // What the writer cannot show goes through Qt's engine, which draws anything the fonts can.
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {

@@ -4,6 +4,7 @@
 // the system's fixed-pitch font, at the document's size, made smaller only when the widest line does
 // not fit across the page. A document for label stock is laid on its sheet instead, so that its
 // rows of labels print on the stock's rows.
+#include <QFont>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -45,11 +46,27 @@ struct PageGeometry {
 // Sets the device's margins for the setup and works out where the page model goes.
 PageGeometry layOutPages(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup);
 
+// The fonts a document laid out on a device is drawn in.
+struct PageFonts {
+  QFont plain, bold;  // spaced to the pitch where a label stock asks for it
+  QFont number;       // "Page 2 of 5"
+  double pitch = 0;   // from one character column to the next, in device pixels
+  int ascent = 0;     // from the top of a line to its baseline
+};
+PageFonts pageFonts(const QPaintDevice& device, const PageGeometry& geometry);
+
+// Whether the i-th line of a page starts a further fan-fold of continuous stock.
+bool startsSheet(const PageGeometry& geometry, std::size_t i);
+// The baseline of the i-th line of a page, in device pixels below the top of the printable area.
+double lineBaseline(const PrinterDocument& document, const PageGeometry& geometry, std::size_t i, int ascent);
+QString pageNumberText(int page, int pages);
+
 void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document, const PageSetup& setup);
 // With the set-up the document asks for.
 void renderDocument(QPagedPaintDevice& device, const PrinterDocument& document);
 // The document as the bytes of a PDF file (a label sheet on its stock's paper); false with the
-// reason when it cannot be made.
+// reason when it cannot be made. The pages are written straight from the document where it can be
+// (see pdf_writer.h), else drawn with renderDocument.
 bool pdfBytes(const PrinterDocument& document, std::vector<std::uint8_t>& out, std::string& error,
               QPageSize::PageSizeId paper = QPageSize::Letter);
 // Writes the document as a PDF, whole or not at all; false with the reason when the file cannot be written.
