@@ -26,7 +26,8 @@ void PrintedPage::addRun(std::string_view text, bool bold) {
   if (runs_.size() > lineStarts_.back() && runs_.back().bold == bold) {
     runs_.back().length += static_cast<std::uint32_t>(text.size());
   } else {
-    runs_.push_back({static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(text.size()), bold});
+    runs_.push_back(
+        {static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(text.size()), bold});
   }
   text_ += text;
 }

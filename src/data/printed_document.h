@@ -45,7 +45,9 @@ class PrintedLine {
     using difference_type = std::ptrdiff_t;
     iterator() = default;
     iterator(const RunSpan* span, const char* text) : span_(span), text_(text) {}
-    RunView operator*() const { return {std::string_view(text_ + span_->offset, span_->length), span_->bold}; }
+    RunView operator*() const {
+      return {std::string_view(text_ + span_->offset, span_->length), span_->bold};
+    }
     iterator& operator++() {
       ++span_;
       return *this;
@@ -87,8 +89,8 @@ class PrintedPage {
   void addLine() { lineStarts_.push_back(static_cast<std::uint32_t>(runs_.size())); }
   // A line of these runs.
   void addLine(std::initializer_list<Run> runs);
-  // Adds text to the last line (a first line where there is none). Text of the same weight as the line's last run extends that run;
-  // empty text adds nothing.
+  // Adds text to the last line (a first line where there is none). Text of the same weight as the line's last
+  // run extends that run; empty text adds nothing.
   void addRun(std::string_view text, bool bold);
   // Takes the last line off the page.
   void removeLastLine();

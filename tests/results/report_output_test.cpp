@@ -74,6 +74,52 @@ TEST(PagePrinter, LinesPastTheBottomEdgeGoOnToTheNextSheet) {
   EXPECT_EQ(p.position(), PagePrinter::kFirstLine + 1);
 }
 
+TEST(PagePrinter, AnOpenLineAtAPageCheckEndsOnTheNewPage) {
+  PagePrinter p;
+  p.prnopen();
+  p.text("KEPT");
+  p.endLine();
+  while (p.position() < 58) p.endLine();
+  p.text("OPEN ");
+  p.prnbold(true);
+  p.text("BOLD");
+  p.pagechk(58, "H1", "H2");
+  p.finish();
+  const auto& pages = p.document().pages;
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].lines().size(), 55u);
+  EXPECT_EQ(pages[0].lines()[0].text(), "KEPT");
+  EXPECT_EQ(pages[0].lines().back().text(), "");
+  const auto& next = pages[1].lines();
+  ASSERT_EQ(next.size(), 3u);
+  EXPECT_EQ(next[0].runs(), (std::vector<teebrook::Run>{{"OPEN ", false}, {"BOLD", true}}));
+  EXPECT_EQ(next[1].text(), "H1");
+  EXPECT_EQ(p.document().text().substr(0, 5), "KEPT\n");
+}
+
+TEST(PrintedPage, RunsLinesAndCopies) {
+  PrinterDocument d;
+  PrintedPage& page = d.addPage();
+  page.addLine({{"AB", false}, {"", true}, {"CD", false}, {"EF", true}, {"G", true}});
+  page.addLine();
+  page.addLine({{"  X", true}});
+  const PrinterDocument copy = [&] {
+    PrinterDocument original = d;  // the copy must not point into a document that is gone
+    return original;
+  }();
+  d.pages[0].removeLastLine();
+  d.pages[0].addLine({{"Y", false}});
+  const auto& lines = copy.pages[0].lines();
+  ASSERT_EQ(lines.size(), 3u);
+  // Empty text adds nothing; text of the line's last weight extends its last run.
+  EXPECT_EQ(lines[0].runs(), (std::vector<teebrook::Run>{{"ABCD", false}, {"EFG", true}}));
+  EXPECT_EQ(lines[0].text(), "ABCDEFG");
+  EXPECT_EQ(lines[1].text(), "");
+  EXPECT_TRUE(lines[1].runs().empty());
+  EXPECT_EQ(lines[2].runs(), (std::vector<teebrook::Run>{{"  X", true}}));
+  EXPECT_EQ(d.text(), "ABCDEFG\n\nY\n");
+}
+
 TEST(PagePrinter, TextRenderingMarksPages) {
   PrinterDocument d;
   d.pages.resize(2);

@@ -30,7 +30,8 @@ PrinterDocument report() {
     page.addLine();
     for (int i = 0; i < 40; ++i) {
       const std::string n = std::to_string(p * 40 + i + 1);
-      page.addLine({{"  " + n + "  PLAYER " + n + "     ", false}, {"43", true}, {"  81 14  ", false}, {"67", true}});
+      page.addLine(
+          {{"  " + n + "  PLAYER " + n + "     ", false}, {"43", true}, {"  81 14  ", false}, {"67", true}});
     }
   }
   return doc;

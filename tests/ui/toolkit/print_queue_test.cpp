@@ -33,7 +33,8 @@ PrinterDocument report() {
     PrintedPage& page = doc.addPage();
     page.addLine({{"  TEEBROOK", true}});
     page.addLine({{std::string(79, '-') + "|", false}});
-    for (int i = 0; i < 40; ++i) page.addLine({{"  " + std::to_string(i + 1) + " PLAYER" + std::to_string(p), false}});
+    for (int i = 0; i < 40; ++i)
+      page.addLine({{"  " + std::to_string(i + 1) + " PLAYER" + std::to_string(p), false}});
   }
   return doc;
 }
