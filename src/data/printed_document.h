@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,58 +28,32 @@ struct RunView {
   bool bold = false;
 };
 
-// Where a run's text lies in its page's buffer.
-struct RunSpan {
-  std::uint32_t offset = 0;
-  std::uint32_t length = 0;
-  bool bold = false;
-};
+class PrintedPage;
+class PrintedLine;
 
-// A line of a page, read in place; valid while its page is neither changed nor gone.
-class PrintedLine {
+// Iterates what a page hands out by position: its lines, or the runs of one line.
+template <typename Item, Item (PrintedPage::*At)(std::size_t) const>
+class PageIterator {
  public:
-  class iterator {
-   public:
-    using value_type = RunView;
-    using difference_type = std::ptrdiff_t;
-    iterator() = default;
-    iterator(const RunSpan* span, const char* text) : span_(span), text_(text) {}
-    RunView operator*() const {
-      return {std::string_view(text_ + span_->offset, span_->length), span_->bold};
-    }
-    iterator& operator++() {
-      ++span_;
-      return *this;
-    }
-    iterator operator++(int) {
-      iterator was = *this;
-      ++span_;
-      return was;
-    }
-    bool operator==(const iterator& o) const { return span_ == o.span_; }
-
-   private:
-    const RunSpan* span_ = nullptr;
-    const char* text_ = nullptr;
-  };
-
-  PrintedLine(const RunSpan* first, const RunSpan* last, const char* text)
-      : first_(first), last_(last), text_(text) {}
-  // The runs, each a view of the page's text.
-  iterator begin() const { return {first_, text_}; }
-  iterator end() const { return {last_, text_}; }
-  // The line's characters; the runs of a line lie one after the other in the page's text.
-  std::string_view text() const {
-    if (first_ == last_) return {};
-    return std::string_view(text_ + first_->offset, last_[-1].offset + last_[-1].length - first_->offset);
+  using value_type = Item;
+  using difference_type = std::ptrdiff_t;
+  PageIterator() = default;
+  PageIterator(const PrintedPage* page, std::size_t i) : page_(page), i_(i) {}
+  Item operator*() const { return (page_->*At)(i_); }
+  PageIterator& operator++() {
+    ++i_;
+    return *this;
   }
-  // The runs as copies, to keep or to compare.
-  std::vector<Run> runs() const;
+  PageIterator operator++(int) {
+    PageIterator was = *this;
+    ++i_;
+    return was;
+  }
+  bool operator==(const PageIterator& o) const { return i_ == o.i_; }
 
  private:
-  const RunSpan* first_;
-  const RunSpan* last_;
-  const char* text_;
+  const PrintedPage* page_ = nullptr;
+  std::size_t i_ = 0;
 };
 
 class PrintedPage {
@@ -89,30 +62,83 @@ class PrintedPage {
   void addLine() { lineStarts_.push_back(static_cast<std::uint32_t>(runs_.size())); }
   // A line of these runs.
   void addLine(std::initializer_list<Run> runs);
-  // Adds text to the last line (a first line where there is none). Text of the same weight as the line's last
-  // run extends that run; empty text adds nothing.
+  // Adds text to the last line (a first line where there is none). Text of the same weight as the
+  // line's last run extends that run; empty text adds nothing.
   void addRun(std::string_view text, bool bold);
   // Takes the last line off the page.
   void removeLastLine();
-  // Room for this many characters, runs and lines, as another page of the same report needs.
+  // Room for as many characters, runs and lines as the other page holds: the next page of a report
+  // is much like the one before.
   void reserveLike(const PrintedPage& other);
 
   std::size_t lineCount() const { return lineStarts_.size(); }
-  PrintedLine line(std::size_t i) const {
-    const std::size_t last = i + 1 < lineStarts_.size() ? lineStarts_[i + 1] : runs_.size();
-    return PrintedLine(runs_.data() + lineStarts_[i], runs_.data() + last, text_.data());
+  PrintedLine line(std::size_t i) const;
+  // Run i of the page, counted over all its lines.
+  RunView run(std::size_t i) const {
+    const Span& r = runs_[i];
+    return {std::string_view(text_.data() + r.offset, r.length), r.bold};
   }
-  // The lines in order; indexable, with size() and back().
-  auto lines() const {
-    return std::views::iota(std::size_t{0}, lineCount()) |
-           std::views::transform([this](std::size_t i) { return line(i); });
-  }
+  using LineIterator = PageIterator<PrintedLine, &PrintedPage::line>;
+  // The lines in order, read in place.
+  struct Lines {
+    const PrintedPage* page;
+    LineIterator begin() const { return {page, 0}; }
+    LineIterator end() const { return {page, size()}; }
+    std::size_t size() const { return page->lineCount(); }
+    bool empty() const { return size() == 0; }
+    PrintedLine operator[](std::size_t i) const;
+    PrintedLine back() const;
+  };
+  Lines lines() const { return {this}; }
 
  private:
+  friend class PrintedLine;
+  // The text of runs first to last (not included), which lie one after the other.
+  std::string_view text(std::size_t first, std::size_t last) const {
+    if (first == last) return {};
+    const std::size_t end = runs_[last - 1].offset + runs_[last - 1].length;
+    return std::string_view(text_.data() + runs_[first].offset, end - runs_[first].offset);
+  }
+
+  // Where a run's text lies in the page's buffer.
+  struct Span {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+    bool bold = false;
+  };
   std::string text_;
-  std::vector<RunSpan> runs_;
+  std::vector<Span> runs_;
   std::vector<std::uint32_t> lineStarts_;  // the first run of each line
 };
+
+// A line of a page, read in place; valid while its page is neither changed nor gone.
+class PrintedLine {
+ public:
+  using RunIterator = PageIterator<RunView, &PrintedPage::run>;
+  PrintedLine(const PrintedPage& page, std::size_t first, std::size_t last)
+      : page_(&page), first_(first), last_(last) {}
+  // The runs, each a view of the page's text.
+  RunIterator begin() const { return {page_, first_}; }
+  RunIterator end() const { return {page_, last_}; }
+  // The line's characters.
+  std::string_view text() const { return page_->text(first_, last_); }
+  // The runs as copies, to keep or to compare.
+  std::vector<Run> runs() const;
+
+ private:
+  const PrintedPage* page_;
+  std::size_t first_, last_;
+};
+
+inline PrintedLine PrintedPage::line(std::size_t i) const {
+  return PrintedLine(*this, lineStarts_[i], i + 1 < lineStarts_.size() ? lineStarts_[i + 1] : runs_.size());
+}
+inline PrintedLine PrintedPage::Lines::operator[](std::size_t i) const {
+  return page->line(i);
+}
+inline PrintedLine PrintedPage::Lines::back() const {
+  return page->line(size() - 1);
+}
 
 // Where the pages of a document lie on paper when they must line up with printed stock (label
 // sheets), in inches from the sheet's top-left corner: position p of a page at top + p × linePitch,
