@@ -109,19 +109,27 @@ std::string rightAlign(std::string s, int width) {
 }  // namespace
 
 std::string fmtint(long long value, int width) {
+  std::string out;
+  appendFmtint(out, value, width);
+  return out;
+}
+
+void appendFmtint(std::string& line, long long value, int width) {
   const auto w = static_cast<std::size_t>(std::max(width, 0));
-  if (value == 0) return std::string(w, ' ');
-  // Reports print this for every score: the digits go straight into the padded text.
+  if (value == 0) {
+    line.append(w, ' ');
+    return;
+  }
+  // Reports print this for every score: the digits go straight onto the line.
   char digits[24];
   const auto n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-  std::string out(std::max(w, n), ' ');
-  std::copy(digits, digits + n, out.end() - static_cast<std::ptrdiff_t>(n));
-  return out;
+  if (w > n) line.append(w - n, ' ');
+  line.append(digits, n);
 }
 
 namespace {
 // A number of tenths as the reports print it: no zero before the point, "-" only when not zero.
-std::string tenthsText(bool negative, long long tenths, int width) {
+void appendTenths(std::string& line, bool negative, long long tenths, int width) {
   char text[32];
   char* end = text;
   if (negative && tenths != 0) *end++ = '-';
@@ -129,22 +137,31 @@ std::string tenthsText(bool negative, long long tenths, int width) {
   *end++ = '.';
   *end++ = static_cast<char>('0' + tenths % 10);
   const auto n = static_cast<std::size_t>(end - text);
-  std::string out(std::max(static_cast<std::size_t>(std::max(width, 0)), n), ' ');
-  std::copy(text, end, out.end() - static_cast<std::ptrdiff_t>(n));
-  return out;
+  if (static_cast<std::size_t>(std::max(width, 0)) > n) line.append(static_cast<std::size_t>(width) - n, ' ');
+  line.append(text, n);
 }
 }  // namespace
 
 std::string fmtdec(float value, int width) {
-  if (value == 0 || !std::isfinite(value))
-    return std::string(static_cast<std::size_t>(std::max(width, 0)), ' ');
+  std::string out;
+  appendFmtdec(out, value, width);
+  return out;
+}
+
+void appendFmtdec(std::string& line, float value, int width) {
+  if (value == 0 || !std::isfinite(value)) {
+    line.append(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    return;
+  }
   // Most values are whole tenths (differentials, indexes): a Single that is the nearest to a tenth
   // reads as that tenth. Floats are closer together than a hundredth below 100,000, so no shorter
   // or nearer decimal reads as the same value.
   if (std::abs(value) < 1e5f) {
     const double tenths = std::nearbyint(static_cast<double>(value) * 10);
-    if (static_cast<float>(tenths / 10) == value)
-      return tenthsText(value < 0, static_cast<long long>(std::abs(tenths)), width);
+    if (static_cast<float>(tenths / 10) == value) {
+      appendTenths(line, value < 0, static_cast<long long>(std::abs(tenths)), width);
+      return;
+    }
   }
   // Round the value as it reads in decimal (a Single 0.15 or 0.25 rounds as written, half away from zero).
   char shortest[64];
@@ -153,13 +170,16 @@ std::string fmtdec(float value, int width) {
   const bool negative = dec.front() == '-';
   const std::string_view mag = negative ? dec.substr(1) : dec;
   const auto dot = std::min(mag.find('.'), mag.size());
-  if (dot > 15) return rightAlign(std::string(dec.substr(0, dec.find('.'))) + ".0", width);
+  if (dot > 15) {
+    line += rightAlign(std::string(dec.substr(0, dec.find('.'))) + ".0", width);
+    return;
+  }
   long long tenths = 0;
   for (std::size_t i = 0; i < dot; ++i) tenths = tenths * 10 + (mag[i] - '0');
   tenths *= 10;
   if (dot + 1 < mag.size()) tenths += mag[dot + 1] - '0';
   if (dot + 2 < mag.size() && mag[dot + 2] >= '5') ++tenths;
-  return tenthsText(negative, tenths, width);
+  appendTenths(line, negative, tenths, width);
 }
 
 std::string numtext(long long value) {

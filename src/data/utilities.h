@@ -34,6 +34,9 @@ std::string ampmtime(int minutes);
 std::string fmtint(long long value, int width);
 // Right-aligned number with one decimal and no leading zero (.4, 4.0); 0 prints as blanks.
 std::string fmtdec(float value, int width);
+// The same, added to the end of a line.
+void appendFmtint(std::string& line, long long value, int width);
+void appendFmtdec(std::string& line, float value, int width);
 // The number with one leading blank when zero or positive (" 7", "-3").
 std::string numtext(long long value);
 std::string numtext(double value);

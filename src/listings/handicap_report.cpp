@@ -45,7 +45,7 @@ void postedScores(Report& out, const PlayerRecord& p, std::string& line) {
       } else {
         addLeading(line, p.postedDates[k], 8);
         line += "  ";
-        line += fmtdec(p.postedDiffs[k], 4);
+        appendFmtdec(line, p.postedDiffs[k], 4);
       }
     }
     printTrimmed(out, line);
@@ -57,7 +57,7 @@ void statistics(Report& out, const PlayerRecord& p, std::string& line) {
     out.prnline(title);
     out.pagechk(kBottom);
     line.clear();
-    for (Int v : values) line += fmtint(v, 3);
+    for (Int v : values) appendFmtint(line, v, 3);
     printTrimmed(out, line);
   };
   block("     FAIRWAYS HIT", p.fairwaysHistory);
