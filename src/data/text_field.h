@@ -45,12 +45,7 @@ class Text {
   std::string str() const { return ansiToUtf8(raw()); }
   // Trimmed of blanks on both sides (a never-written field holds zero bytes, which count as blanks).
   std::string trimmed() const { return ansiToUtf8(trimmedRaw()); }
-  std::string trimmedRaw() const {
-    std::size_t b = 0, e = N;
-    while (b < e && isBlank(bytes_[b])) ++b;
-    while (e > b && isBlank(bytes_[e - 1])) --e;
-    return std::string(bytes_.begin() + b, bytes_.begin() + e);
-  }
+  std::string trimmedRaw() const { return std::string(trimmedView()); }
   // Without trailing blanks only, as the record dumps write text.
   std::string rightTrimmed() const { return ansiToUtf8(rightTrimmedRaw()); }
   std::string_view rightTrimmedRaw() const {
@@ -58,9 +53,14 @@ class Text {
     while (e > 0 && isBlank(bytes_[e - 1])) --e;
     return std::string_view(bytes_.data(), e);
   }
-  // True when the trimmed field equals the text (flags "Y" / "N").
-  bool is(std::string_view utf8) const { return trimmed() == utf8; }
-  bool empty() const { return trimmedRaw().empty(); }
+  // True when the trimmed field equals the text (flags "Y" / "N"). Reports ask this of every
+  // player: ASCII text, which the code page holds as it stands, is compared without a copy.
+  bool is(std::string_view utf8) const {
+    if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+      return trimmed() == utf8;
+    return trimmedView() == utf8;
+  }
+  bool empty() const { return trimmedView().empty(); }
 
   std::array<char, N>& bytes() { return bytes_; }
   const std::array<char, N>& bytes() const { return bytes_; }
@@ -68,6 +68,12 @@ class Text {
 
  private:
   static bool isBlank(char c) { return c == ' ' || c == '\0'; }
+  std::string_view trimmedView() const {
+    std::size_t b = 0, e = N;
+    while (b < e && isBlank(bytes_[b])) ++b;
+    while (e > b && isBlank(bytes_[e - 1])) --e;
+    return std::string_view(bytes_.data() + b, e - b);
+  }
   std::array<char, N> bytes_;
 };
 

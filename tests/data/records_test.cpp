@@ -289,6 +289,13 @@ TEST(Records, TextIsCutAndPadded) {
   EXPECT_EQ(p.lastName.trimmed(), "ESCTEST");
   p.street = "1 MAIN\tST\r\nAPT 2";
   EXPECT_EQ(p.street.trimmed(), "1 MAIN ST  APT 2");
+  // A field is its text whatever blanks or never-written bytes pad it, in plain or accented letters.
+  p.inCompetition.bytes() = {'\0'};
+  EXPECT_TRUE(p.inCompetition.is("") && !p.inCompetition.is("Y"));
+  p.firstName.bytes() = {' ', 'Y', ' '};
+  EXPECT_TRUE(p.firstName.is("Y") && !p.firstName.is("Y ") && !p.firstName.is("N"));
+  p.lastName = "MÜLLER";
+  EXPECT_TRUE(p.lastName.is("MÜLLER") && !p.lastName.is("MULLER") && !p.lastName.is("M\xDCLLER"));
 }
 
 TEST(Records, ClearedPlayerIsBlankAndZero) {
