@@ -68,6 +68,21 @@ void appendAnsi(std::string& out, std::string_view ansi) {
   for (char c : ansi) appendUtf8(out, ansiCodePoint(static_cast<unsigned char>(c)));
 }
 
+bool utf8ToPrintableAnsi(std::string_view utf8, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    const std::size_t len = decodeUtf8(utf8, i, cp);
+    if (len == 0 || (len > 1 && cp < 0x80) || cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0))
+      return false;
+    const char byte = ansiByteOf(cp);
+    if (byte == '?' && cp != '?') return false;
+    out += byte;
+    i += len;
+  }
+  return true;
+}
+
 std::string utf8ToAnsi(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

@@ -19,6 +19,9 @@ void appendAnsi(std::string& out, std::string_view ansi);
 // taken as Windows-1252 bytes, so text never gets lost silently.
 std::string utf8ToAnsi(std::string_view utf8);
 
+// UTF-8 to Windows-1252 where every character is a printable one of the code page (no control
+// character, no malformed or overlong UTF-8); false, with out unspecified, otherwise.
+bool utf8ToPrintableAnsi(std::string_view utf8, std::string& out);
 // Compares two Windows-1252 texts by code point, as a binary text comparison does.
 int compareAnsi(std::string_view a, std::string_view b);
 

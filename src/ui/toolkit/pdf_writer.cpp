@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ansi.h"
 #include "ui/toolkit/page_renderer.h"
 
 namespace teebrook {
@@ -26,56 +27,6 @@ namespace {
 // and packed hard.
 constexpr int kPackLevel = 2;
 constexpr int kFontPackLevel = 9;
-
-// ---- Windows-1252, the encoding of the embedded fonts
-
-// The characters of codes 0x80 to 0x9F; 0 where the code has none.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char16_t unicodeOf(unsigned char code) {
-  return code >= 0x80 && code < 0xA0 ? kCp1252High[code - 0x80] : code;
-}
-
-// The code of a character, 0 for one without. Control characters have none either: the renderer
-// draws whatever the face shows for them.
-unsigned char cp1252(char32_t c) {
-  if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-  for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
-    if (kCp1252High[i] != 0 && kCp1252High[i] == c) return static_cast<unsigned char>(0x80 + i);
-  }
-  return 0;
-}
-
-// UTF-8 text as Windows-1252 bytes, one to a column; false where a character has no code (or the
-// text is no UTF-8).
-bool toCp1252(std::string_view utf8, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      if (cp1252(lead) == 0) return false;
-      out += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || lead >= 0xF8 || utf8.size() - i <= extra) return false;
-    char32_t c = lead & (0x3F >> extra);
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    const unsigned char code = c < 0x80 ? 0 : cp1252(c);  // an overlong form is no character
-    if (code == 0) return false;
-    out += static_cast<char>(code);
-    i += extra + 1;
-  }
-  return true;
-}
 
 // ---- Numbers and strings of the page description
 
@@ -342,7 +293,7 @@ class EmbeddedFace {
     int first = 256, last = 0;
     for (int code = 0; code < 256; ++code) {
       if (!used_[static_cast<std::size_t>(code)]) continue;
-      const QChar c(unicodeOf(static_cast<unsigned char>(code)));
+      const QChar c(static_cast<char16_t>(ansiCodePoint(static_cast<unsigned char>(code))));
       quint32 glyph = 0;
       int count = 1;
       if (!raw_.glyphIndexesForChars(&c, 1, &glyph, &count) || glyph == 0 ||
@@ -651,7 +602,7 @@ bool writeTextPdf(const PrinterDocument& document, QPageSize::PageSizeId paper, 
       const double baseline = lineBaseline(document, g, i, fonts.ascent);
       std::size_t column = 0;
       for (const RunView run : page.line(i)) {
-        if (!toCp1252(run.text, bytes)) return false;
+        if (!utf8ToPrintableAnsi(run.text, bytes)) return false;
         const std::size_t first = bytes.find_first_not_of(' ');
         if (first != std::string::npos) {
           if (run.bold && !boldFace) return false;
